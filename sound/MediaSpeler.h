@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace tralalino {
+
+// What the screens ask of a player, and nothing more: set file, play, stop, play state.
+class MediaSpeler {
+public:
+    static constexpr int Gestopt = 0;
+    static constexpr int Speelt = 2;
+
+    virtual ~MediaSpeler() = default;
+
+    // The next play starts this file from its beginning.
+    virtual void setFile(const QString& pad) = 0;
+    // Plays the set file; after a stop the same file sounds again from its beginning.
+    virtual void play() = 0;
+    // Silent at once; stopping a stopped player is harmless.
+    virtual void stop() = 0;
+    // 0 stopped, 2 playing, any other value neither. Never blocks.
+    virtual int playState() const = 0;
+};
+
+} // namespace tralalino

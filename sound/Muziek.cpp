@@ -1,0 +1,25 @@
+#include "sound/Muziek.h"
+
+#include "shell/Spoor.h"
+#include "sound/MediaSpeler.h"
+#include "sound/Paden.h"
+
+namespace tralalino::Muziek {
+
+void StartMuziek(MediaSpeler& mediaPlayer1) {
+    mediaPlayer1.setFile(WerkmapPad(QStringLiteral("Geluid"), QStringLiteral("universe.mid")));
+    mediaPlayer1.play();
+}
+
+void MuziekAanUit(MediaSpeler& speler) {
+    Spoor::schrijf(QStringLiteral("MuziekAanUit"));
+    if (speler.playState() == MediaSpeler::Speelt) {
+        speler.stop();
+        return;
+    }
+    // Asked again on purpose: a player that was still opening its file may have settled.
+    if (speler.playState() == MediaSpeler::Gestopt)
+        speler.play();
+}
+
+} // namespace tralalino::Muziek

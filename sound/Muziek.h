@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tralalino {
+class MediaSpeler;
+}
+
+// The shared procedures of the background music.
+namespace tralalino::Muziek {
+
+// Gives the background player Geluid/universe.mid and plays it.
+void StartMuziek(MediaSpeler& mediaPlayer1);
+
+// A toggle: a playing player stops, a stopped one plays its file again, any other state is
+// left alone. Used for the background music, and on the timeline for the song player.
+void MuziekAanUit(MediaSpeler& speler);
+
+} // namespace tralalino::Muziek
