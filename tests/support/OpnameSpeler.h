@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/Spoor.h"
+#include "sound/MediaSpeler.h"
+
+#include <QString>
+#include <utility>
+
+namespace tralalino {
+
+// A player for screen tests: makes no sound, writes each step to the trace
+// ("setFile MediaPlayer2 <path>", "play MediaPlayer1", "stop MediaPlayer1") and keeps what it was
+// given. Its state becomes 2 after play and 0 after stop; zetStatus sets any other value, as a
+// real player that is still opening a file or has reached its end would report.
+class OpnameSpeler : public MediaSpeler {
+public:
+    explicit OpnameSpeler(QString naam) : naam_(std::move(naam)) {}
+
+    void setFile(const QString& pad) override {
+        bestand_ = pad;
+        Spoor::schrijf(QStringLiteral("setFile ") + naam_ + u' ' + pad);
+    }
+    void play() override {
+        status_ = Speelt;
+        Spoor::schrijf(QStringLiteral("play ") + naam_);
+    }
+    void stop() override {
+        status_ = Gestopt;
+        Spoor::schrijf(QStringLiteral("stop ") + naam_);
+    }
+    int playState() const override { return status_; }
+
+    const QString& naam() const { return naam_; }
+    const QString& bestand() const { return bestand_; }
+    void zetStatus(int status) { status_ = status; }
+
+private:
+    QString naam_;
+    QString bestand_;
+    int status_ = Gestopt;
+};
+
+} // namespace tralalino
