@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""Turns one ABC song source into one program file.
+
+    abcbouw.py kort   BRON.abc UIT.mid   melody once, light accompaniment (first stanza's words)
+    abcbouw.py lang   BRON.abc UIT.mid   intro, then every stanza, fuller accompaniment
+    abcbouw.py deuntje BRON.abc UIT.mid  a tune played straight from a list
+    abcbouw.py eigen  BRON.abc UIT.mid   the source as it stands, with its own arrangement
+    abcbouw.py blad   BRON.abc UIT.gif   sheet music with the first stanza's words
+    --herkomst MAP    also write MAP/<UIT>.txt naming the source and its SHA-256
+
+Layout of a source: the header up to K:, then music lines; under each music line one
+w: line per stanza, in stanza order (w: 1st stanza, w: 2nd stanza, ...). The first
+voice is the melody. Sources use no repeat signs, so every stanza is written out once
+and the arrangement here decides how often it is heard.
+"""
+import argparse
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# General MIDI programs for the stanzas of a long tune after the first (first = the source's own).
+STROFE_INSTRUMENTEN = [73, 11, 71, 21, 8, 68, 10, 22]
+
+
+class Bron:
+    def __init__(self, tekst):
+        self.kop = []  # header lines up to and including K:
+        self.groepen = []  # (music lines, [w: line per stanza])
+        regels = tekst.splitlines()
+        i = 0
+        while i < len(regels):
+            regel = regels[i]
+            self.kop.append(regel)
+            i += 1
+            if regel.startswith("K:"):
+                break
+        for regel in regels[i:]:
+            if regel.startswith("w:"):
+                if not self.groepen:
+                    raise SystemExit("w: line without music above it")
+                self.groepen[-1][1].append(regel)
+            elif not regel.strip() or regel.startswith("%") and not regel.startswith("%%"):
+                continue
+            else:
+                self.groepen.append((regel, []))
+
+    def veld(self, letter, standaard=""):
+        for regel in self.kop:
+            if regel.startswith(letter + ":"):
+                return regel[2:].strip()
+        return standaard
+
+    def strofen(self):
+        return max([len(w) for _, w in self.groepen] + [0])
+
+    def kop_zonder_midi(self):
+        return [r for r in self.kop if not r.startswith("%%MIDI")]
+
+    def melodie_programma(self):
+        for regel in self.kop:
+            m = re.match(r"%%MIDI\s+program\s+(?:\d+\s+)?(\d+)", regel)
+            if m:
+                return int(m.group(1))
+        return 0
+
+    def lichaam(self, strofe, met_tekst=True):
+        """Music lines with the words of one stanza (0-based), or none."""
+        uit = []
+        for muziek, woorden in self.groepen:
+            uit.append(muziek)
+            if met_tekst and strofe < len(woorden):
+                uit.append(woorden[strofe])
+        return uit
+
+
+def maat(bron):
+    m = bron.veld("M", "4/4")
+    return {"C": "4/4", "C|": "2/2"}.get(m, m)
+
+
+def begeleiding(bron, vol):
+    """gchord pattern for the metre: light (bass, chord) or full (bass, broken chord)."""
+    m = maat(bron)
+    licht = {"2/4": "fc", "3/4": "fzz", "4/4": "fzcz", "6/8": "fzzczz", "2/2": "fc", "3/8": "fzz",
+             "12/8": "fzzczzfzzczz"}
+    vol_p = {"2/4": "fgih", "3/4": "fghi", "4/4": "fzghfzih", "6/8": "fghfih",
+             "2/2": "fgih", "3/8": "fgh", "12/8": "fghfihfghfih"}
+    return (vol_p if vol else licht).get(m, "fzcz" if not vol else "fzghfzih")
+
+
+def drumpatroon(bron):
+    m = maat(bron)
+    return {"2/4": ("dd", "35 42", "70 45"), "3/4": ("dzz", "35", "60"),
+            "4/4": ("dddd", "35 42 38 42", "70 40 55 40"), "6/8": ("dzzdzz", "35 35", "60 45"),
+            "2/2": ("dd", "35 38", "70 55")}.get(m, ("dd", "35 42", "70 45"))
+
+
+def midi_kop(bron, modus):
+    kop = list(bron.kop)
+    k = kop.pop()  # K: comes last; directives go before it
+    vol = modus == "lang"
+    kop.append("%%MIDI gchord " + begeleiding(bron, vol))
+    if vol:
+        kop += ["%%MIDI chordprog 48", "%%MIDI bassprog 32", "%%MIDI chordvol 55",
+                "%%MIDI bassvol 70"]
+    else:
+        kop += ["%%MIDI chordprog 24", "%%MIDI bassprog 32", "%%MIDI chordvol 45",
+                "%%MIDI bassvol 55"]
+    kop.append(k)
+    return kop
+
+
+def maak_kort(bron):
+    return midi_kop(bron, "kort") + bron.lichaam(0)
+
+
+def maak_lang(bron):
+    uit = midi_kop(bron, "lang")
+    eigen = bron.melodie_programma()
+    patroon, drums, sterk = drumpatroon(bron)
+    n = max(1, bron.strofen())
+    rondes = list(range(n)) if n > 1 else [0, None, 0]  # one stanza: sung, instrumental, sung
+    # Intro: the last music line, played softly on the stanza-2 instrument.
+    uit += ["%%MIDI program " + str(STROFE_INSTRUMENTEN[0]), "%%MIDI gchordon"]
+    uit += [bron.groepen[-1][0]] if bron.groepen else []
+    for nr, strofe in enumerate(rondes):
+        programma = eigen if nr % 2 == 0 else STROFE_INSTRUMENTEN[(nr // 2) % len(STROFE_INSTRUMENTEN)]
+        uit.append("%%MIDI program " + str(programma))
+        if nr == 1:
+            uit += ["%%MIDI drum " + patroon + " " + drums + " " + sterk, "%%MIDI drumon"]
+        uit += bron.lichaam(strofe if strofe is not None else 0, strofe is not None)
+    return uit
+
+
+def maak_deuntje(bron):
+    """Played straight from a list: the tune twice, the second time fuller."""
+    uit = midi_kop(bron, "kort")
+    patroon, drums, sterk = drumpatroon(bron)
+    uit += bron.lichaam(0, met_tekst=False)
+    uit += ["%%MIDI gchord " + begeleiding(bron, True), "%%MIDI chordprog 48",
+            "%%MIDI drum " + patroon + " " + drums + " " + sterk, "%%MIDI drumon"]
+    uit += bron.lichaam(0, met_tekst=False)
+    return uit
+
+
+def schrijf_midi(regels, uit):
+    with tempfile.TemporaryDirectory() as tmp:
+        abc = os.path.join(tmp, "t.abc")
+        with open(abc, "w", encoding="utf-8") as f:
+            f.write("\n".join(regels) + "\n")
+        r = subprocess.run(["abc2midi", abc, "-o", uit, "-silent"], capture_output=True, text=True)
+        melding = (r.stdout + r.stderr).strip()
+        # Instrumental rounds have no words on purpose.
+        fout = [l for l in melding.splitlines()
+                if ("Error" in l or "Warning" in l) and "without lyrics" not in l]
+        if r.returncode != 0 or fout or not os.path.exists(uit):
+            if os.path.exists(uit):
+                os.remove(uit)
+            raise SystemExit("abc2midi: " + melding)
+
+
+BLAD_OPMAAK = [
+    "%%leftmargin 0.6cm", "%%rightmargin 0.6cm", "%%topspace 0.2cm", "%%topmargin 0.3cm",
+    "%%botmargin 0.3cm", "%%titlefont Liberation-Sans-Bold 24",
+    "%%composerfont Liberation-Sans-Italic 11", "%%vocalfont Liberation-Sans 14",
+    "%%gchordfont Liberation-Sans-Bold 14", "%%continueall 1", "%%staffsep 1.5cm",
+    "%%vocalspace 0.8cm", "%%measurenb -1", "%%composerspace 0.1cm", "%%musicspace 0.3cm",
+]
+# Narrowest page first: a narrow page scaled up to the picture width gives the largest notes.
+BLAD_BREEDTES_CM = [15, 17, 19, 21, 24, 27, 30, 34, 38]
+
+
+def svg_maten(pad):
+    with open(pad, encoding="utf-8") as f:
+        begin = f.read(2000)
+    w = re.search(r'width="([\d.]+)(\w*)"', begin)
+    h = re.search(r'height="([\d.]+)(\w*)"', begin)
+    return float(w.group(1)), float(h.group(1))
+
+
+def schrijf_blad(bron, uit, breedte=1000, hoogte=730):
+    kop = bron.kop_zonder_midi()
+    kop = [r for r in kop if not r.startswith("Q:")]  # no metronome mark on a children's sheet
+    with tempfile.TemporaryDirectory() as tmp:
+        abc = os.path.join(tmp, "t.abc")
+        gekozen = None
+        for cm in BLAD_BREEDTES_CM:
+            regels = kop[:1] + BLAD_OPMAAK + [f"%%pagewidth {cm}cm"] + kop[1:] + bron.lichaam(0)
+            with open(abc, "w", encoding="utf-8") as f:
+                f.write("\n".join(regels) + "\n")
+            for oud in os.listdir(tmp):
+                if oud.endswith(".svg"):
+                    os.remove(os.path.join(tmp, oud))
+            r = subprocess.run(["abcm2ps", "-q", "-g", "-O", os.path.join(tmp, "blad.svg"), abc],
+                               capture_output=True, text=True)
+            svgs = sorted(f for f in os.listdir(tmp) if f.endswith(".svg"))
+            if r.returncode != 0 or len(svgs) != 1:
+                raise SystemExit("abcm2ps: " + r.stdout + r.stderr)
+            gekozen = os.path.join(tmp, svgs[0])
+            w, h = svg_maten(gekozen)
+            if h / w <= (hoogte - 40) / breedte:
+                break
+        png = os.path.join(tmp, "blad.png")
+        subprocess.run(["rsvg-convert", "-w", str(breedte - 30), "-b", "white", gekozen,
+                        "-o", png], check=True)
+        # The widest page may still be too tall: then scale to the height, white at the sides.
+        passend = os.path.join(tmp, "passend.png")
+        subprocess.run(["convert", png, "-background", "white", "-flatten",
+                        "-resize", f"{breedte - 30}x{hoogte - 20}>", passend], check=True)
+        h = int(subprocess.run(["identify", "-format", "%h", passend], capture_output=True,
+                               text=True, check=True).stdout)
+        subprocess.run(["convert", passend, "-gravity", "center", "-background", "white",
+                        "-extent", f"{breedte}x{h + 20}", "-colors", "64", uit], check=True)
+        meet = subprocess.run(["identify", "-format", "%w %h", uit], capture_output=True,
+                              text=True, check=True).stdout.split()
+        if int(meet[0]) != breedte or int(meet[1]) > hoogte:
+            raise SystemExit(f"sheet {uit} is {meet[0]}x{meet[1]}")
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("modus", choices=["kort", "lang", "deuntje", "eigen", "blad"])
+    p.add_argument("bron")
+    p.add_argument("uit")
+    p.add_argument("--herkomst")
+    a = p.parse_args()
+    with open(a.bron, encoding="utf-8") as f:
+        tekst = f.read()
+    bron = Bron(tekst)
+    os.makedirs(os.path.dirname(os.path.abspath(a.uit)), exist_ok=True)
+    if a.modus == "blad":
+        schrijf_blad(bron, a.uit)
+    else:
+        regels = {"kort": maak_kort, "lang": maak_lang, "deuntje": maak_deuntje,
+                  "eigen": lambda b: b.kop + b.lichaam(0)}[a.modus](bron)
+        schrijf_midi(regels, a.uit)
+    if a.herkomst:
+        os.makedirs(a.herkomst, exist_ok=True)
+        naam = os.path.basename(os.path.dirname(os.path.abspath(a.uit))) + "_" + os.path.basename(a.uit)
+        with open(os.path.join(a.herkomst, naam + ".txt"), "w", encoding="utf-8") as f:
+            f.write("bron=" + os.path.basename(os.path.dirname(os.path.abspath(a.bron))) + "/"
+                    + os.path.basename(a.bron) + "\n")
+            f.write("sha256=" + hashlib.sha256(tekst.encode("utf-8")).hexdigest() + "\n")
+            f.write("modus=" + a.modus + "\n")
+
+
+if __name__ == "__main__":
+    main()
