@@ -114,8 +114,17 @@ def midi_kop(bron, modus):
     return kop
 
 
+def intro(bron, programma):
+    """The last music line, played before the first stanza."""
+    if not bron.groepen:
+        return []
+    return ["%%MIDI program " + str(programma), bron.groepen[-1][0]]
+
+
 def maak_kort(bron):
-    return midi_kop(bron, "kort") + bron.lichaam(0)
+    eigen = bron.melodie_programma()
+    return (midi_kop(bron, "kort") + intro(bron, eigen) + ["%%MIDI program " + str(eigen)]
+            + bron.lichaam(0))
 
 
 def maak_lang(bron):
@@ -124,9 +133,7 @@ def maak_lang(bron):
     patroon, drums, sterk = drumpatroon(bron)
     n = max(1, bron.strofen())
     rondes = list(range(n)) if n > 1 else [0, None, 0]  # one stanza: sung, instrumental, sung
-    # Intro: the last music line, played softly on the stanza-2 instrument.
-    uit += ["%%MIDI program " + str(STROFE_INSTRUMENTEN[0]), "%%MIDI gchordon"]
-    uit += [bron.groepen[-1][0]] if bron.groepen else []
+    uit += intro(bron, STROFE_INSTRUMENTEN[0])
     for nr, strofe in enumerate(rondes):
         programma = eigen if nr % 2 == 0 else STROFE_INSTRUMENTEN[(nr // 2) % len(STROFE_INSTRUMENTEN)]
         uit.append("%%MIDI program " + str(programma))
@@ -198,8 +205,10 @@ def schrijf_blad(bron, uit, breedte=1000, hoogte=730):
             r = subprocess.run(["abcm2ps", "-q", "-g", "-O", os.path.join(tmp, "blad.svg"), abc],
                                capture_output=True, text=True)
             svgs = sorted(f for f in os.listdir(tmp) if f.endswith(".svg"))
-            if r.returncode != 0 or len(svgs) != 1:
-                raise SystemExit("abcm2ps: " + r.stdout + r.stderr)
+            if r.returncode != 0 or len(svgs) != 1 or "error" in r.stdout + r.stderr:
+                if cm == BLAD_BREEDTES_CM[-1]:
+                    raise SystemExit("abcm2ps: " + r.stdout + r.stderr)
+                continue  # a bar too wide for this page: try a wider one
             gekozen = os.path.join(tmp, svgs[0])
             w, h = svg_maten(gekozen)
             if h / w <= (hoogte - 40) / breedte:

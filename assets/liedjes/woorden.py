@@ -45,7 +45,14 @@ def lettergrepen(woord):
             j = i
             while j + 1 < n and klinker(j + 1) and kleine[j + 1] not in "äëïöü":
                 j += 1
-            kernen.append((i, j))
+            # aai-en, ooi-en, waai-en: a vowel after a closing i begins a new syllable
+            groep = kleine[i:j + 1]
+            m = re.match(r"(.*?(?:aai|ooi|oei|ei|ui|ai|oi|ij))[aeiou]", groep)
+            if m and len(m.group(1)) < len(groep):
+                kernen.append((i, i + len(m.group(1)) - 1))
+                kernen.append((i + len(m.group(1)), j))
+            else:
+                kernen.append((i, j))
             i = j + 1
         else:
             i += 1
