@@ -22,3 +22,22 @@ prent(${op}/merk_deuntje1.gif ${bron}/opgeslagen/merk_deuntje1.svg 110 110 ${sch
 prent(${op}/merk_deuntje2.gif ${bron}/opgeslagen/merk_deuntje2.svg 160 160 ${scherm_groen})
 prent(${op}/merk_deuntje3.gif ${bron}/opgeslagen/merk_deuntje3.svg 80 80 ${scherm_groen})
 prent(${op}/merk_deuntje4.gif ${bron}/opgeslagen/merk_deuntje4.svg 110 100 ${scherm_groen})
+
+# Beeld3: theme menu pictures (Sint en kerst, feest en spel) and the composer menu.
+prent(${b3}/sint5.gif ${bron}/beeld3/sint5.svg 782 816)
+prent(${b3}/kerst5.gif ${bron}/beeld3/kerst5.svg 734 816)
+prent(${b3}/feestspel1.gif ${bron}/beeld3/feestspel1.svg 622 816)
+prent(${b3}/feestspel2.gif ${bron}/beeld3/feestspel2.svg 894 816)
+prent(${b3}/vraagteken.gif ${bron}/beeld3/vraagteken.svg 494 304)
+# Beeld3: the backgrounds of the eleven song lists.
+prent(${b3}/sneeuw2.gif ${bron}/beeld3/sneeuw2.svg 722 830)
+prent(${b3}/ski.gif ${bron}/beeld3/ski.svg 802 846)
+prent(${b3}/slede.gif ${bron}/beeld3/slede.svg 706 814)
+prent(${b3}/sneeuw.gif ${bron}/beeld3/sneeuw.svg 882 846)
+prent(${b3}/feest.gif ${bron}/beeld3/feest.svg 834 830)
+prent(${b3}/spel1.gif ${bron}/beeld3/spel1.svg 786 830)
+prent(${b3}/spel2.gif ${bron}/beeld3/spel2.svg 834 830)
+prent(${b3}/fiets.gif ${bron}/beeld3/fiets.svg 914 846)
+prent(${b3}/school.gif ${bron}/beeld3/school.svg 882 830)
+prent(${b3}/schommel.gif ${bron}/beeld3/schommel.svg 754 846)
+prent(${b3}/sneeuwpop.gif ${bron}/beeld3/sneeuwpop.svg 690 766)
