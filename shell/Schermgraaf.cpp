@@ -14,7 +14,7 @@ constexpr GraafRij rijen[] = {
     {"frmStart",      "cmdInfo",          "frmInfo",        Vers,   Verborgen, "open frmInfo; txtInfo = 1; hide frmStart"},
     {"frmStart",      "cmdPavoli",        "frmGebruik",     Vers,   Verborgen, "open frmGebruik; hide frmStart"},
     {"frmStart",      "cmdEinde ja",      "frmEinde",       Vers,   Gesloten,  "open frmEinde; close frmStart; stop MediaPlayer1; stop MediaPlayer2"},
-    {"frmStart",      "cmdEinde nee",     "",               Blijft, Blijft,    ""},
+    {"frmStart",      "cmdEinde nee",     "",               Geen,   Blijft,    ""},
     {"frmGebruik",    "cmdSluit",         "frmStart",       Terug,  Gesloten,  "show frmStart; close frmGebruik"},
     {"frmMenu",       "Command4",         "frmMenu3",       Vers,   Gesloten,  "open frmMenu3; close frmMenu"},
     {"frmMenu",       "Command3",         "frmMenu2",       Vers,   Gesloten,  "open frmMenu2; close frmMenu"},

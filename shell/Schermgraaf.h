@@ -6,7 +6,7 @@ namespace tralalino {
 
 // How a move treats its target: opened fresh (a new instance with its load step), brought
 // back as it was left, no move at all, or the end of the program.
-enum class Beweging { Vers, Terug, Blijft, Einde };
+enum class Beweging { Vers, Terug, Geen, Einde };
 
 // What happens to the screen that is left.
 enum class Verlaten { Gesloten, Verborgen, Blijft };

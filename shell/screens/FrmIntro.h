@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/ui/Scherm.h"
+
+class QTimer;
+
+namespace tralalino {
+
+// The start-up panel: after three seconds it opens the start screen and closes itself.
+class FrmIntro : public Scherm {
+    Q_OBJECT
+public:
+    explicit FrmIntro(Schermen& schermen);
+
+    QTimer* Timer1;
+
+private:
+    void Timer1_Timer();
+};
+
+} // namespace tralalino

@@ -1,0 +1,53 @@
+#include "shell/screens/FrmTekstscherm.h"
+
+#include "shell/Bronnen.h"
+#include "shell/ui/Schermen.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cstdio>
+
+namespace tralalino {
+
+// clang-format off
+const FrmTekstscherm::Ontwerp FrmTekstscherm::Info = {
+    "frmInfo", "Uitleg over het programma TRALALINO   2", ":/teksten/info.txt",
+    {600, 360, 10935, 6975}, true, true, {5400, 7440, 1455, 615}, Sessie::txtInfo,
+    {{{"1", "frmStart"}, {"5", "frmDeuntje1"}, {"6", "frmMenu4"}, {"7", "frmMenu3"}, {"8", "frmMenu2"}}}};
+const FrmTekstscherm::Ontwerp FrmTekstscherm::Help = {
+    "frmHelp", "Hulp bij het gebruik van : OPZOEKEN - TRALALINO   2", ":/teksten/help.txt",
+    {1560, 480, 9015, 4815}, false, false, {5400, 7560, 1455, 615}, Sessie::txtHelp,
+    {{{"1", "frmLijst1"}, {"2", "frmLijst2"}}}};
+// clang-format on
+
+FrmTekstscherm::FrmTekstscherm(Schermen& schermen, const Ontwerp& ontwerp)
+    : Scherm(schermen, QLatin1String(ontwerp.soort), Stijl::Grijs), m_ontwerp(ontwerp) {
+    zetTitel(QString::fromUtf8(ontwerp.titel));
+    Text1 = tekstvak("Text1", ontwerp.tekstPlaats, arialVet(12), Kleur::Rood, Kleur::LichtGeel,
+                     ontwerp.schuifbalk);
+    Text1->setReadOnly(ontwerp.alleenLezen);
+    Text1->setTabStopDistance(Text1->fontMetrics().horizontalAdvance(u' ') * 8);
+    Text1->setPlainText(leesBron(QLatin1String(ontwerp.tekst)));
+    Text1->setAccessibleName(QString::fromUtf8(ontwerp.titel));
+    cmdEinde = knopEinde(QStringLiteral("&Sluiten"), ontwerp.knopPlaats);
+    connect(cmdEinde, &QPushButton::clicked, this, &FrmTekstscherm::cmdEinde_Click);
+}
+
+void FrmTekstscherm::cmdEinde_Click() {
+    const QString code = sessie().lees(m_ontwerp.codeVeld);
+    Scherm* opener = nullptr;
+    for (const Terugweg& t : m_ontwerp.terugwegen)
+        if (t.code && code == QLatin1String(t.code))
+            opener = schermen().instantie(QLatin1String(t.scherm));
+    if (!opener) {
+        // Every opener writes its code first, so this does not happen; should it, the child
+        // lands on the start screen rather than in an empty window.
+        std::fprintf(stderr, "tralalino: geen scherm om naar terug te keren (code \"%s\")\n",
+                     qPrintable(code));
+        opener = schermen().instantie(QStringLiteral("frmStart"));
+    }
+    schermen().ToonScherm(opener);
+    sluit();
+}
+
+} // namespace tralalino

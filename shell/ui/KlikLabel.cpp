@@ -1,0 +1,60 @@
+#include "shell/ui/KlikLabel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+
+namespace tralalino {
+
+void KlikLabel::mousePressEvent(QMouseEvent* e) {
+    m_ingedrukt = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void KlikLabel::mouseReleaseEvent(QMouseEvent* e) {
+    const bool klikte = m_ingedrukt && e->button() == Qt::LeftButton && rect().contains(e->pos());
+    m_ingedrukt = false;
+    e->accept();
+    if (klikte && isEnabled())
+        emit clicked();
+}
+
+namespace {
+
+// A QLabel has no action of its own; this one is a button that can be pressed.
+class KlikLabelToegang : public QAccessibleWidget {
+public:
+    explicit KlikLabelToegang(KlikLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        auto* label = static_cast<KlikLabel*>(widget());
+        if (t == QAccessible::Name) {
+            const QString naam = label->accessibleName();
+            return naam.isEmpty() ? label->text() : naam;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actie) override {
+        if (actie == pressAction() && widget()->isEnabled())
+            static_cast<KlikLabel*>(widget())->klik();
+    }
+};
+
+QAccessibleInterface* maakToegang(const QString& klasse, QObject* object) {
+    if (klasse == QLatin1String("tralalino::KlikLabel") && object && object->isWidgetType())
+        return new KlikLabelToegang(static_cast<KlikLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installeerToegankelijkheid() {
+    static bool gedaan = false;
+    if (!gedaan) {
+        QAccessible::installFactory(maakToegang);
+        gedaan = true;
+    }
+}
+
+} // namespace tralalino

@@ -1,0 +1,47 @@
+#include "shell/ui/Prent.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <cstdio>
+
+namespace tralalino {
+
+Prent::Prent(bool uitgerekt, QWidget* ouder) : QWidget(ouder), m_uitgerekt(uitgerekt) {}
+
+bool Prent::laad(const QString& pad) {
+    QImageReader lezer(pad);
+    QImage beeld = lezer.read();
+    if (beeld.isNull()) {
+        std::fprintf(stderr, "tralalino: afbeelding niet te lezen: %s (%s)\n",
+                     qPrintable(pad), qPrintable(lezer.errorString()));
+        m_beeld = QImage();
+        update();
+        return false;
+    }
+    zetBeeld(beeld);
+    return true;
+}
+
+void Prent::zetBeeld(const QImage& beeld) {
+    m_beeld = beeld;
+    update();
+}
+
+QSize Prent::eigenGrootte(double schaal) const {
+    if (m_beeld.isNull())
+        return {};
+    return (QSizeF(m_beeld.size()) * schaal / PixelsPerOntwerpPixel).toSize();
+}
+
+void Prent::paintEvent(QPaintEvent*) {
+    if (m_beeld.isNull())
+        return; // an empty box in the screen's own colour
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_uitgerekt)
+        p.drawImage(rect(), m_beeld);
+    else
+        p.drawImage(QRect(QPoint(0, 0), size()), m_beeld);
+}
+
+} // namespace tralalino

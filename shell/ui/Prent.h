@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace tralalino {
+
+// A picture box. Stretched pictures fill their box; the others are shown at their own size,
+// which scales with the design like everything else. A picture that cannot be read leaves an
+// empty, neutral box and one line on standard error: the screen stays usable.
+class Prent : public QWidget {
+    Q_OBJECT
+public:
+    explicit Prent(bool uitgerekt, QWidget* ouder = nullptr);
+
+    // From a file; false (and one line on standard error) when it cannot be read.
+    bool laad(const QString& pad);
+    void zetBeeld(const QImage& beeld);
+    const QImage& beeld() const { return m_beeld; }
+    bool uitgerekt() const { return m_uitgerekt; }
+
+    // Pictures shown at their own size are made at twice the design's pixel size.
+    static constexpr int PixelsPerOntwerpPixel = 2;
+    // Size at a design scale (design pixels to screen pixels) for own-size pictures.
+    QSize eigenGrootte(double schaal) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage m_beeld;
+    bool m_uitgerekt;
+};
+
+} // namespace tralalino

@@ -1,0 +1,220 @@
+#include "shell/ui/Scherm.h"
+
+#include "shell/ui/KlikLabel.h"
+#include "shell/ui/Prent.h"
+#include "shell/ui/Schermen.h"
+#include "sound/Muziek.h"
+#include "sound/Paden.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <cmath>
+
+namespace tralalino {
+
+namespace {
+// A caption without its "&" markers, as screen readers say it.
+QString zonderAmpersand(QString tekst) {
+    tekst.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    tekst.remove(u'&');
+    tekst.replace(u'\x01', u'&');
+    return tekst.simplified();
+}
+} // namespace
+
+Scherm::Scherm(Schermen& schermen, const QString& soort, Stijl stijl)
+    : m_schermen(schermen), m_soort(soort), m_stijl(stijl) {
+    setObjectName(soort);
+    if (stijl == Stijl::Standaard)
+        m_titel = QStringLiteral("TRALALINO   2");
+    zetAchtergrond(stijl == Stijl::Standaard ? Kleur::Achtergrond : Kleur::Grijs);
+}
+
+Omgeving& Scherm::omgeving() { return m_schermen.omgeving(); }
+Sessie& Scherm::sessie() { return omgeving().sessie; }
+MediaSpeler& Scherm::MediaPlayer1() { return omgeving().MediaPlayer1; }
+MediaSpeler& Scherm::MediaPlayer2() { return omgeving().MediaPlayer2; }
+
+void Scherm::zetAchtergrond(unsigned kleur) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, vb(kleur));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+QSize Scherm::ontwerpGrootte() const {
+    if (m_stijl == Stijl::Intro)
+        return {7665, 6270};
+    return {Ontwerp::Breedte, Ontwerp::Hoogte};
+}
+
+Scherm* Scherm::open(const QString& doel) { return m_schermen.OpenScherm(doel); }
+void Scherm::sluit() { m_schermen.sluit(this); }
+void Scherm::verberg() { m_schermen.verberg(this); }
+
+void Scherm::plaats(QWidget* control, QRect twips, Letter letter) {
+    m_plaatsen.push_back({control, twips, letter});
+    herschik();
+}
+
+std::optional<QRect> Scherm::ontwerpVan(const QWidget* control) const {
+    for (const Plaats& p : m_plaatsen)
+        if (p.control == control)
+            return p.twips;
+    return std::nullopt;
+}
+
+QLabel* Scherm::label(const char* naam, const QString& tekst, QRect twips, Letter letter,
+                      unsigned tekstkleur, Qt::Alignment uitlijning) {
+    auto* l = new QLabel(tekst, this);
+    l->setObjectName(QLatin1String(naam));
+    l->setWordWrap(true);
+    l->setAlignment(uitlijning);
+    l->setTextFormat(Qt::PlainText);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, vb(tekstkleur));
+    l->setPalette(p);
+    plaats(l, twips, letter);
+    return l;
+}
+
+KlikLabel* Scherm::klikLabel(const char* naam, const QString& tekst, QRect twips, Letter letter,
+                             unsigned tekstkleur) {
+    auto* l = new KlikLabel(tekst, this);
+    l->setObjectName(QLatin1String(naam));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setTextFormat(Qt::PlainText);
+    l->setCursor(Qt::PointingHandCursor);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, vb(tekstkleur));
+    l->setPalette(p);
+    plaats(l, twips, letter);
+    return l;
+}
+
+QPushButton* Scherm::knop(const char* naam, const QString& tekst, QRect twips, Letter letter,
+                          std::optional<unsigned> achtergrond) {
+    auto* k = new QPushButton(tekst, this);
+    k->setObjectName(QLatin1String(naam));
+    k->setAccessibleName(zonderAmpersand(tekst));
+    k->setAutoDefault(false);
+    if (achtergrond) {
+        const QColor kleur = vb(*achtergrond);
+        k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                        " border: 1px solid #6f6f6f; border-radius: 3px; }"
+                                        " QPushButton:focus { border: 2px solid #303030; }"
+                                        " QPushButton:pressed { background-color: %2; }")
+                             .arg(kleur.name(), kleur.darker(115).name()));
+    }
+    plaats(k, twips, letter);
+    return k;
+}
+
+QLineEdit* Scherm::tekstregel(const char* naam, QRect twips, Letter letter, unsigned tekstkleur,
+                              unsigned achtergrond) {
+    auto* t = new QLineEdit(this);
+    t->setObjectName(QLatin1String(naam));
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, vb(achtergrond));
+    p.setColor(QPalette::Text, vb(tekstkleur));
+    t->setPalette(p);
+    plaats(t, twips, letter);
+    return t;
+}
+
+QPlainTextEdit* Scherm::tekstvak(const char* naam, QRect twips, Letter letter,
+                                 unsigned tekstkleur, unsigned achtergrond, bool schuifbalk) {
+    auto* t = new QPlainTextEdit(this);
+    t->setObjectName(QLatin1String(naam));
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, vb(achtergrond));
+    p.setColor(QPalette::Text, vb(tekstkleur));
+    t->setPalette(p);
+    t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(schuifbalk ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    plaats(t, twips, letter);
+    return t;
+}
+
+Prent* Scherm::prent(const char* naam, QRect twips, bool uitgerekt, const QString& omschrijving) {
+    auto* p = new Prent(uitgerekt, this);
+    p->setObjectName(QLatin1String(naam));
+    p->setAccessibleName(omschrijving);
+    plaats(p, twips, {});
+    return p;
+}
+
+void Scherm::laadPrent(Prent* p, const QString& map, const QString& bestand) {
+    p->laad(ProgrammaPad(map, bestand));
+    herschik(); // an own-size picture takes the size of what was loaded
+}
+
+QLabel* Scherm::titelLabel(int breedte) {
+    return label("lblReken", QStringLiteral("Tralalino : veel noten op je zang."),
+                 {360, 0, breedte, 735}, arialVet(27.75), Kleur::Blauw);
+}
+
+QPushButton* Scherm::knopEinde(const QString& tekst, QRect twips) {
+    return knop("cmdEinde", tekst, twips, arial(15.75));
+}
+
+QPushButton* Scherm::knopMuziek() {
+    auto* k = knop("cmdMediaPlayer", QStringLiteral("&MUZIEK AAN/UIT"), {360, 7440, 1215, 615},
+                   arialVet(9.75), Kleur::LichtBlauw);
+    connect(k, &QPushButton::clicked, this, [this] { Muziek::MuziekAanUit(MediaPlayer1()); });
+    return k;
+}
+
+QPushButton* Scherm::knopInfo(int links, const QString& code) {
+    auto* k = knop("cmdInfo", QStringLiteral(" INFO &TRALALINO"), {links, 7440, 1215, 615},
+                   arialVet(9.75), Kleur::LichtBlauw);
+    connect(k, &QPushButton::clicked, this, [this, code] {
+        open(QStringLiteral("frmInfo"));
+        sessie().schrijf(Sessie::txtInfo, code);
+        verberg();
+    });
+    return k;
+}
+
+void Scherm::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    herschik();
+}
+
+void Scherm::herschik() {
+    const QSize ontwerp = ontwerpGrootte();
+    const double ontwerpB = double(ontwerp.width()) / Ontwerp::TwipsPerPixel;
+    const double ontwerpH = double(ontwerp.height()) / Ontwerp::TwipsPerPixel;
+    m_schaal = std::min(width() / ontwerpB, height() / ontwerpH);
+    if (m_schaal <= 0)
+        m_schaal = 1.0;
+    m_oorsprong = QPoint(int((width() - ontwerpB * m_schaal) / 2),
+                         int((height() - ontwerpH * m_schaal) / 2));
+    const double f = m_schaal / Ontwerp::TwipsPerPixel;
+    for (const Plaats& p : m_plaatsen) {
+        QRect r(m_oorsprong.x() + int(std::lround(p.twips.x() * f)),
+                m_oorsprong.y() + int(std::lround(p.twips.y() * f)),
+                int(std::lround(p.twips.width() * f)), int(std::lround(p.twips.height() * f)));
+        if (auto* prent = qobject_cast<Prent*>(p.control); prent && !prent->uitgerekt()) {
+            const QSize eigen = prent->eigenGrootte(m_schaal);
+            if (eigen.isValid())
+                r.setSize(eigen);
+        }
+        p.control->setGeometry(r);
+        if (p.letter.punten > 0) {
+            QFont font(QStringLiteral("Arial"));
+            // One point is 20 twips, so 4/3 design pixel.
+            font.setPixelSize(std::max(1, int(p.letter.punten * 4.0 / 3.0 * m_schaal)));
+            font.setBold(p.letter.vet);
+            font.setUnderline(p.letter.onderstreept);
+            p.control->setFont(font);
+        }
+    }
+}
+
+} // namespace tralalino
