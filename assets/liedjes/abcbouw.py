@@ -132,7 +132,11 @@ def maak_lang(bron):
     eigen = bron.melodie_programma()
     patroon, drums, sterk = drumpatroon(bron)
     n = max(1, bron.strofen())
-    rondes = list(range(n)) if n > 1 else [0, None, 0]  # one stanza: sung, instrumental, sung
+    # One stanza: sung, instrumental, sung again; a long one only sung and instrumental.
+    if n > 1:
+        rondes = list(range(n))
+    else:
+        rondes = [0, None] if len(bron.groepen) >= 12 else [0, None, 0]
     uit += intro(bron, STROFE_INSTRUMENTEN[0])
     for nr, strofe in enumerate(rondes):
         programma = eigen if nr % 2 == 0 else STROFE_INSTRUMENTEN[(nr // 2) % len(STROFE_INSTRUMENTEN)]
