@@ -41,3 +41,6 @@ prent(${b3}/fiets.gif ${bron}/beeld3/fiets.svg 914 846)
 prent(${b3}/school.gif ${bron}/beeld3/school.svg 882 830)
 prent(${b3}/schommel.gif ${bron}/beeld3/schommel.svg 754 846)
 prent(${b3}/sneeuwpop.gif ${bron}/beeld3/sneeuwpop.svg 690 766)
+
+# Beeld3/componisten: the composer portraits.
+include(${CMAKE_CURRENT_SOURCE_DIR}/componisten/componisten.cmake)
