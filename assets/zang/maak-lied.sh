@@ -41,7 +41,7 @@ case "$maat" in
 *) patroon=fzcz ;;
 esac
 
-strofen=$(awk '/^w:/ { n++; if (n > max) max = n; next } { n = 0 } END { print max + 0 }' "$bron")
+strofen=$("$hier/strofe.sh" "$bron")
 if [ "$strofen" -lt 1 ]; then
     echo "$bron: no w: lines, nothing to sing" >&2
     exit 1
@@ -51,36 +51,11 @@ if [ "$tekststrofen" -ne "$strofen" ]; then
     echo "$bron: warning: $strofen stanzas under the notes, $tekststrofen in $tekst" >&2
 fi
 
-# One ABC file per stanza: the music with that stanza's w: lines. A music line with fewer
-# w: lines than stanzas (a refrain written once) is sung with its first.
-maak_strofe() {
-    tr -d '\r' <"$bron" | awk -v k="$1" -v patroon="$patroon" '
-        function spoel(   i) {
-            if (n == 0) return
-            print (n >= k ? w[k] : w[1])
-            n = 0
-        }
-        kop && /^K:/ {
-            print "%%MIDI gchord " patroon
-            print "%%MIDI chordprog 0"
-            print "%%MIDI bassprog 32"
-            print "%%MIDI chordvol 50"
-            print "%%MIDI bassvol 65"
-            print; kop = 0; next
-        }
-        kop { print; next }
-        /^w:/ { w[++n] = $0; next }
-        /^W:/ { next }
-        { spoel(); print }
-        END { spoel() }
-    ' kop=1 -
-}
-
 lengte=0
 while :; do
     midis=()
     for k in $(seq 1 "$strofen"); do
-        maak_strofe "$k" >"$werk/strofe$k.abc"
+        "$hier/strofe.sh" "$bron" "$k" "$patroon" >"$werk/strofe$k.abc"
         abc2midi "$werk/strofe$k.abc" -o "$werk/strofe$k.mid" -quiet -silent >/dev/null
         midis+=("$werk/strofe$k.mid")
     done
