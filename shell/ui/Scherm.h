@@ -91,6 +91,9 @@ protected:
     void plaats(QWidget* control, QRect twips, Letter letter = {});
 
     void resizeEvent(QResizeEvent* e) override;
+
+public:
+    // Places and sizes every control for the current size of the screen.
     void herschik();
 
 private:

@@ -1,0 +1,226 @@
+// The start, welcome and closing screens and the menus as a child meets them, the look at
+// several screen sizes, and what screen readers find.
+#include "shell/screens/FrmStart.h"
+#include "shell/ui/Prent.h"
+#include "tests/support/Testprogramma.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace tralalino;
+
+namespace {
+QString naamVak(Testprogramma& p) { return p.control<QLineEdit>(QStringLiteral("txtNaam"))->text(); }
+} // namespace
+
+class TstStartschermen : public QObject {
+    Q_OBJECT
+private slots:
+    void achtergrondmuziekStartMetStartscherm() {
+        Testprogramma p;
+        p.start();
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+        QVERIFY(p.mp1.bestand().endsWith(QLatin1String("/Geluid/universe.mid")));
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
+    }
+
+    void naamHoogstens15Tekens() {
+        Testprogramma p;
+        p.start();
+        auto* naam = p.control<QLineEdit>(QStringLiteral("txtNaam"));
+        QTest::keyClicks(naam, QStringLiteral("Maximiliaantje-Anna"));
+        QCOMPARE(naam->text(), QStringLiteral("Maximiliaantje-"));
+        QCOMPARE(p.omgeving.sessie.lees(Sessie::txtNaam), QStringLiteral("Maximiliaantje-"));
+    }
+
+    // The name is still there after each of the three returns to the start screen.
+    void naamBlijftBijTerugkeer_data() {
+        QTest::addColumn<QStringList>("weg");
+        QTest::newRow("main menu") << QStringList{"cmdMenu1", "cmdEinde"};
+        QTest::newRow("agreement") << QStringList{"cmdPavoli", "cmdSluit"};
+        QTest::newRow("information") << QStringList{"cmdInfo", "cmdEinde"};
+    }
+    void naamBlijftBijTerugkeer() {
+        QFETCH(QStringList, weg);
+        Testprogramma p;
+        Scherm* start = p.start();
+        QTest::keyClicks(p.control(QStringLiteral("txtNaam")), QStringLiteral("Anna"));
+        for (const QString& knop : weg)
+            p.klik(knop);
+        QCOMPARE(p.getoond(), start);
+        QCOMPARE(naamVak(p), QStringLiteral("Anna"));
+    }
+
+    void stoppen_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("antwoord");
+        QTest::addColumn<QString>("bedankt");
+        QTest::newRow("no") << "Anna" << false << "";
+        QTest::newRow("yes, Anna") << "Anna" << true << "Anna";
+        QTest::newRow("yes, no name") << "" << true << "vriendje";
+        QTest::newRow("yes, blanks") << "   " << true << "   ";
+    }
+    void stoppen() {
+        QFETCH(QString, naam);
+        QFETCH(bool, antwoord);
+        QFETCH(QString, bedankt);
+        Testprogramma p;
+        Scherm* start = p.start();
+        QTest::keyClicks(p.control(QStringLiteral("txtNaam")), naam);
+        p.antwoord = antwoord;
+        p.klik(QStringLiteral("cmdEinde"));
+        QCOMPARE(p.berichten,
+                 QStringList{QStringLiteral("Spijtig - berichtje|Ben je zeker dat je wil stoppen ?")});
+        if (!antwoord) {
+            QCOMPARE(p.getoond(), start);
+            QCOMPARE(naamVak(p), naam);
+            QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+            return;
+        }
+        QCOMPARE(p.getoond()->soort(), QStringLiteral("frmEinde"));
+        QCOMPARE(p.control<QLineEdit>(QStringLiteral("txtNaam2"))->text(), bedankt);
+        QCOMPARE(p.control<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("Bedankt,  "));
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
+        QVERIFY(!p.instantie(QStringLiteral("frmStart")));
+    }
+
+    void eindeNaDrieEnHalveSeconde() {
+        Testprogramma p;
+        p.start();
+        p.klik(QStringLiteral("cmdEinde"));
+        auto* timer = p.getoond()->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer && timer->isActive() && timer->isSingleShot());
+        QCOMPARE(timer->interval(), 3500);
+        QVERIFY(!p.beeindigd);
+        QTRY_VERIFY_WITH_TIMEOUT(p.beeindigd, 5000);
+    }
+
+    void introOpentStartschermNaDrieSeconden() {
+        Testprogramma p;
+        p.schermen->start();
+        QCOMPARE(p.getoond()->soort(), QStringLiteral("frmIntro"));
+        QVERIFY(p.getoond()->isWindow());
+        QCOMPARE(p.getoond()->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 3000);
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
+        QTRY_COMPARE_WITH_TIMEOUT(p.getoond()->soort(), QStringLiteral("frmStart"), 5000);
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+        QVERIFY(p.omgeving.sessie.Eenform().isEmpty());
+    }
+
+    // The music toggle on a theme menu: off, on again.
+    void muziekKnop() {
+        Testprogramma p;
+        p.start();
+        p.open(QStringLiteral("frmMenu2"));
+        p.klik(QStringLiteral("cmdMediaPlayer"));
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
+        p.klik(QStringLiteral("cmdMediaPlayer"));
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+    }
+
+    // A missing picture leaves an empty box; the screen works on.
+    void ontbrekendePrent() {
+        Testprogramma p;
+        p.start();
+        auto* zing = p.control<Prent>(QStringLiteral("imgZing"));
+        QVERIFY(zing);
+        if (!QFile::exists(QCoreApplication::applicationDirPath() + "/Beeld3/zingen.gif"))
+            QVERIFY(zing->beeld().isNull());
+        p.klik(QStringLiteral("cmdMenu1"));
+        QCOMPARE(p.getoond()->soort(), QStringLiteral("frmMenu"));
+    }
+
+    // Every text of every shell screen fits its control, whatever the window size.
+    void ontwerpPastZonderAfknippen_data() {
+        QTest::addColumn<QSize>("venster");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("3840x2160") << QSize(3840, 2160);
+    }
+    void ontwerpPastZonderAfknippen() {
+        QFETCH(QSize, venster);
+        Testprogramma p;
+        Scherm* start = p.start();
+        for (const char* soort : {"frmStart", "frmGebruik", "frmMenu", "frmMenu2", "frmMenu3",
+                                  "frmInfo", "frmHelp", "frmEinde"}) {
+            Scherm* s = soort == QLatin1String("frmStart") ? start : p.open(QLatin1String(soort));
+            QVERIFY(s);
+            s->resize(venster);
+            s->herschik();
+            const double schaal = s->schaal();
+            QVERIFY(schaal > 0);
+            // The design fills the window in one direction and is centred in the other.
+            const QSize ontwerp = (QSizeF(12000, 8400) / 15 * schaal).toSize();
+            QVERIFY(qAbs(ontwerp.width() - venster.width()) <= 2 ||
+                    qAbs(ontwerp.height() - venster.height()) <= 2);
+            for (QLabel* l : s->findChildren<QLabel*>()) {
+                if (l->text().isEmpty())
+                    continue;
+                const QRect nodig = l->fontMetrics().boundingRect(
+                    l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap, l->text());
+                QVERIFY2(nodig.width() <= l->contentsRect().width() + 1 &&
+                             nodig.height() <= l->contentsRect().height() + 1,
+                         qPrintable(QStringLiteral("%1.%2 clipped at %3x%4")
+                                        .arg(soort, l->objectName())
+                                        .arg(venster.width())
+                                        .arg(venster.height())));
+            }
+            for (QPushButton* k : s->findChildren<QPushButton*>()) {
+                const int nodig = k->fontMetrics().horizontalAdvance(k->text().remove(u'&'));
+                QVERIFY2(nodig <= k->width(), qPrintable(QStringLiteral("%1.%2 clipped")
+                                                             .arg(soort, k->objectName())));
+                QVERIFY(s->rect().contains(k->geometry()));
+            }
+        }
+    }
+
+    void toegankelijkeNamen() {
+        Testprogramma p;
+        p.start();
+        auto* starten = p.control<QPushButton>(QStringLiteral("cmdMenu1"));
+        QAccessibleInterface* knop = QAccessible::queryAccessibleInterface(starten);
+        QVERIFY(knop);
+        QCOMPARE(knop->text(QAccessible::Name), QStringLiteral("Starten"));
+        QAccessibleInterface* info =
+            QAccessible::queryAccessibleInterface(p.control(QStringLiteral("cmdPavoli")));
+        QCOMPARE(info->text(QAccessible::Name), QStringLiteral("INFO PAVOLI"));
+        QAccessibleInterface* clown =
+            QAccessible::queryAccessibleInterface(p.control(QStringLiteral("Image1")));
+        QVERIFY(!clown->text(QAccessible::Name).isEmpty());
+
+        // A clickable label: a button with a Press action that clicks it.
+        KlikLabel label(QStringLiteral("*** Sinterklaas kapoentje."));
+        int geklikt = 0;
+        connect(&label, &KlikLabel::clicked, [&] { ++geklikt; });
+        QAccessibleInterface* l = QAccessible::queryAccessibleInterface(&label);
+        QVERIFY(l);
+        QCOMPARE(l->role(), QAccessible::Button);
+        QCOMPARE(l->text(QAccessible::Name), label.text());
+        QAccessibleActionInterface* actie = l->actionInterface();
+        QVERIFY(actie);
+        QVERIFY(actie->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actie->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(geklikt, 1);
+    }
+
+    // A click anywhere in a clickable label's rectangle counts, also beyond its text.
+    void klikLabelOverHeleVlak() {
+        KlikLabel label(QStringLiteral("kort"));
+        label.resize(400, 40);
+        label.show();
+        int geklikt = 0;
+        connect(&label, &KlikLabel::clicked, [&] { ++geklikt; });
+        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(390, 20));
+        QCOMPARE(geklikt, 1);
+    }
+};
+
+QTEST_MAIN(TstStartschermen)
+#include "tst_startschermen.moc"
