@@ -44,3 +44,23 @@ prent(${b3}/sneeuwpop.gif ${bron}/beeld3/sneeuwpop.svg 690 766)
 
 # Beeld3/componisten: the composer portraits.
 include(${CMAKE_CURRENT_SOURCE_DIR}/componisten/componisten.cmake)
+
+# Beeld4: the pictures of the listening songs, one for each song, named after its stem.
+# Most listening screens show them in a box of 3015x2985 twips; frm5Luister uses 3015x3465 and
+# frm5Luister3 3015x4065.
+set(liedprenten_vierkant
+    bonne kapoentje paardenvoetjes kombinnen zaksint dagsint deurgeklopt komkijken stoomboot jongens
+    maanbomen kloptdaar goedeheer komtjaren jarig aangereden paardziek witpaard hogedaken hijkomt
+    windbomen fietsen wiedewiet heilig
+    zakdoekje schipper huigen arabine poppenkraam hinkel mijnbeen mooiietje rooshand zonzakken)
+set(liedprenten_feesten eenjarig bimbam 3koningen langleven nieuwjaarke)
+set(liedprenten_spelen antoinette groengrasje hedenblij ienemiene jujupaardje)
+foreach(stam ${liedprenten_vierkant})
+    prent(${b4}/${stam}.gif ${bron}/beeld4/${stam}.svg 402 398)
+endforeach()
+foreach(stam ${liedprenten_feesten})
+    prent(${b4}/${stam}.gif ${bron}/beeld4/${stam}.svg 402 462)
+endforeach()
+foreach(stam ${liedprenten_spelen})
+    prent(${b4}/${stam}.gif ${bron}/beeld4/${stam}.svg 402 542)
+endforeach()
