@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sound/MediaSpeler.h"
+
+#include <QString>
+#include <memory>
+
+namespace tralalino {
+
+class Menger;
+
+// The program's sound: both players on one output device. Construction returns at once; the
+// device opens and the soundfont loads on a thread of their own, and a play asked for before
+// then sounds as soon as they are ready. Without a sound device the players run on a silent
+// one, so they still report the end of a file. The destructor ends both, also while they play.
+class Geluid {
+public:
+    // soundfont: empty for the installed General MIDI soundfont.
+    explicit Geluid(const QString& soundfont = {});
+    ~Geluid();
+    Geluid(const Geluid&) = delete;
+    Geluid& operator=(const Geluid&) = delete;
+
+    MediaSpeler& MediaPlayer1();
+    MediaSpeler& MediaPlayer2();
+
+    // Waits until the device is open and the soundfont loaded; false after ms milliseconds.
+    bool wachtTotKlaar(int ms);
+    // The device in use ("pulseaudio", "alsa", "dummy", ...), once ready.
+    QString apparaat() const;
+
+    struct Binnen;
+
+private:
+    std::unique_ptr<Binnen> binnen_;
+};
+
+} // namespace tralalino

@@ -1,0 +1,75 @@
+#include "sound/Menger.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+#include <cstring>
+#include <fluidsynth.h>
+
+namespace tralalino {
+
+Menger::Menger() : klad_(2 * KladFrames) {}
+
+QString Menger::zoekSoundfont() {
+    QStringList kandidaten;
+    // FluidSynth's own default first (Debian: default-GM.sf2, the fluid-soundfont-gm one).
+    if (fluid_settings_t* instellingen = new_fluid_settings()) {
+        char* standaard = nullptr;
+        if (fluid_settings_dupstr(instellingen, "synth.default-soundfont", &standaard) ==
+                FLUID_OK &&
+            standaard) {
+            kandidaten << QFile::decodeName(standaard);
+            fluid_free(standaard);
+        }
+        delete_fluid_settings(instellingen);
+    }
+    // sf3 soundfonts are left out: they take seconds to load and unpack.
+    kandidaten << QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")
+               << QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")
+               << QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")
+               << QStringLiteral("/usr/share/soundfonts/FluidR3_GM.sf2")
+               << QStringLiteral("/usr/share/soundfonts/default.sf2");
+    for (const QString& kandidaat : kandidaten) {
+        const QFileInfo info(kandidaat);
+        if (info.isFile() && info.canonicalFilePath().endsWith(QStringLiteral(".sf2")))
+            return info.canonicalFilePath();
+    }
+    return {};
+}
+
+QString Menger::laadSoundfont(const QString& soundfont) {
+    const QString pad = soundfont.isEmpty() ? zoekSoundfont() : soundfont;
+    if (pad.isEmpty())
+        qWarning().noquote() << QStringLiteral(
+            "Tralalino: geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
+            "MIDI-muziek blijft stil");
+    // Both synthesizers load the same file: FluidSynth shares its samples between them.
+    const bool een = speler1_.maakSynthesizer(pad);
+    const bool twee = speler2_.maakSynthesizer(pad);
+    if (pad.isEmpty())
+        return {};
+    if (!een || !twee) {
+        qWarning().noquote()
+            << QStringLiteral(
+                   "Tralalino: soundfont \"%1\" is niet te laden; MIDI-muziek blijft stil")
+                   .arg(pad);
+        return {};
+    }
+    return pad;
+}
+
+void Menger::render(float* uit, int frames) noexcept {
+    while (frames > 0) {
+        const int n = std::min(frames, KladFrames);
+        std::memset(uit, 0, sizeof(float) * 2 * size_t(n));
+        speler1_.render(uit, n, klad_.data());
+        speler2_.render(uit, n, klad_.data());
+        for (int i = 0; i < 2 * n; ++i)
+            uit[i] = std::clamp(uit[i], -1.0f, 1.0f);
+        uit += 2 * n;
+        frames -= n;
+    }
+}
+
+} // namespace tralalino

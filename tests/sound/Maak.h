@@ -1,0 +1,134 @@
+#pragma once
+
+// Small sound files made by the tests themselves, and measurements on rendered audio.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+namespace tralalino::test {
+
+// 480 ticks a quarter note at 120 beats a minute: a quarter lasts 0.5 s.
+constexpr int Kwart = 480;
+
+struct Noot {
+    int begin;  // ticks
+    int lengte; // ticks
+    int toon = 60;
+};
+
+inline QByteArray bytes(std::initializer_list<int> waarden) {
+    QByteArray d;
+    for (int w : waarden)
+        d.append(char(w));
+    return d;
+}
+
+inline void schrijfVlq(QByteArray& d, quint32 waarde) {
+    QByteArray omgekeerd;
+    omgekeerd.append(char(waarde & 0x7f));
+    while (waarde >>= 7)
+        omgekeerd.append(char(0x80 | (waarde & 0x7f)));
+    std::reverse(omgekeerd.begin(), omgekeerd.end());
+    d += omgekeerd;
+}
+
+// A format 0 file: tempo, one program, the notes on channel 1, end of track at the last note-off.
+inline QByteArray maakMidi(const QList<Noot>& noten, int programma = 0) {
+    struct Gebeurtenis {
+        int tik;
+        int volgorde; // note-offs before note-ons at the same tick
+        QByteArray bytes;
+    };
+    std::vector<Gebeurtenis> lijst;
+    lijst.push_back({0, 0, QByteArray("\xff\x51\x03\x07\xa1\x20", 6)});
+    lijst.push_back({0, 0, bytes({0xc0, programma})});
+    int laatste = 0;
+    for (const Noot& n : noten) {
+        lijst.push_back({n.begin, 2, bytes({0x90, n.toon, 100})});
+        lijst.push_back({n.begin + n.lengte, 1, bytes({0x80, n.toon, 0})});
+        laatste = std::max(laatste, n.begin + n.lengte);
+    }
+    lijst.push_back({laatste, 3, QByteArray("\xff\x2f\x00", 3)});
+    std::stable_sort(lijst.begin(), lijst.end(), [](const auto& a, const auto& b) {
+        return a.tik != b.tik ? a.tik < b.tik : a.volgorde < b.volgorde;
+    });
+    QByteArray spoor;
+    int tik = 0;
+    for (const auto& g : lijst) {
+        schrijfVlq(spoor, quint32(g.tik - tik));
+        tik = g.tik;
+        spoor += g.bytes;
+    }
+    QByteArray d("MThd\0\0\0\x06\0\0\0\x01", 12);
+    d.append(char(Kwart >> 8)).append(char(Kwart & 0xff));
+    d += QByteArray("MTrk", 4);
+    for (int i = 3; i >= 0; --i)
+        d.append(char(spoor.size() >> (8 * i)));
+    return d + spoor;
+}
+
+// A mono 16-bit WAV with a 440 Hz tone at half scale.
+inline QByteArray maakWav(int rate, int frames) {
+    auto le = [](QByteArray& d, quint32 w, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            d.append(char(w >> (8 * i)));
+    };
+    QByteArray d("RIFF", 4);
+    le(d, 36 + 2 * frames, 4);
+    d += QByteArray("WAVEfmt ", 8);
+    le(d, 16, 4);
+    le(d, 1, 2);
+    le(d, 1, 2);
+    le(d, rate, 4);
+    le(d, 2 * rate, 4);
+    le(d, 2, 2);
+    le(d, 16, 2);
+    d += QByteArray("data", 4);
+    le(d, 2 * frames, 4);
+    for (int i = 0; i < frames; ++i)
+        le(d, quint16(qint16(16000 * std::sin(2 * M_PI * 440 * i / rate))), 2);
+    return d;
+}
+
+inline bool schrijf(const QString& pad, const QByteArray& data) {
+    QFile f(pad);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// An MP3 made with lame from a WAV of the given rate and length; empty on failure.
+inline QString maakMp3(const QDir& map, const QString& naam, int rate, int frames) {
+    const QString wav = map.filePath(naam + QStringLiteral(".wav"));
+    const QString mp3 = map.filePath(naam + QStringLiteral(".mp3"));
+    if (!schrijf(wav, maakWav(rate, frames)))
+        return {};
+    const int code =
+        QProcess::execute(QStringLiteral("lame"),
+                          {QStringLiteral("--silent"), QStringLiteral("-b"), QStringLiteral("64"),
+                           QStringLiteral("--resample"), QString::number(rate / 1000.0), wav, mp3});
+    return code == 0 ? mp3 : QString();
+}
+
+inline float piek(const float* d, size_t n) {
+    float p = 0;
+    for (size_t i = 0; i < n; ++i)
+        p = std::max(p, std::fabs(d[i]));
+    return p;
+}
+
+// The frame just after the last one louder than drempel, or 0.
+inline size_t eindeGeluid(const std::vector<float>& stereo, float drempel = 0.01f) {
+    for (size_t i = stereo.size(); i > 0; --i)
+        if (std::fabs(stereo[i - 1]) > drempel)
+            return (i - 1) / 2 + 1;
+    return 0;
+}
+
+} // namespace tralalino::test

@@ -1,0 +1,287 @@
+// The players on the real synthesizer and decoder, rendered into memory block by block.
+
+#include "Maak.h"
+#include "sound/Menger.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tralalino;
+using namespace tralalino::test;
+
+namespace {
+
+constexpr int Blok = 256;
+constexpr int Rate = Menger::Samplerate;
+const QString KleineSoundfont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+
+std::vector<float> render(Menger& menger, double seconden) {
+    std::vector<float> uit(size_t(seconden * Rate) / Blok * Blok * 2);
+    for (size_t i = 0; i < uit.size(); i += 2 * Blok)
+        menger.render(uit.data() + i, Blok);
+    return uit;
+}
+
+// Renders while the player plays, at most seconden.
+std::vector<float> speelUit(Menger& menger, MediaSpeler& speler, double seconden) {
+    std::vector<float> uit;
+    float blok[2 * Blok];
+    for (int i = 0; i < seconden * Rate / Blok && speler.playState() == MediaSpeler::Speelt; ++i) {
+        menger.render(blok, Blok);
+        uit.insert(uit.end(), blok, blok + 2 * Blok);
+    }
+    return uit;
+}
+
+double seconden(const std::vector<float>& stereo) {
+    return double(stereo.size()) / 2 / Rate;
+}
+
+} // namespace
+
+class TestSpeler : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir map_;
+    QString pad(const QString& naam) const { return map_.filePath(naam); }
+
+private slots:
+    void initTestCase() {
+        if (!QFileInfo::exists(KleineSoundfont))
+            QSKIP("timgm6mb-soundfont is not installed");
+        QVERIFY(map_.isValid());
+        // Four quarter notes: the last note-off at 2.0 s.
+        const QByteArray lied = maakMidi(
+            {{0, Kwart, 60}, {Kwart, Kwart, 62}, {2 * Kwart, Kwart, 64}, {3 * Kwart, Kwart, 65}});
+        QVERIFY(schrijf(pad("lied.mid"), lied));
+        QVERIFY(schrijf(pad("lang.mid"), maakMidi({{0, 16 * Kwart, 67}}, 19))); // organ, 8 s
+        QVERIFY(schrijf(pad("laat.mid"), maakMidi({{Kwart, Kwart, 72}})));      // starts at 0.5 s
+        QVERIFY(schrijf(pad("afgebroken.mid"), lied.left(lied.size() * 6 / 10)));
+        QVERIFY(schrijf(pad("leeg.mid"), {}));
+        QVERIFY(schrijf(pad("alleenkop.mid"), lied.left(14)));
+        QByteArray ruis(4096, 0);
+        QRandomGenerator willekeur(42);
+        for (char& c : ruis)
+            c = char(willekeur.bounded(256));
+        QVERIFY(schrijf(pad("ruis.mid"), ruis));
+        QVERIFY(schrijf(pad("ruis.mp3"), ruis));
+        QVERIFY(QDir(map_.path()).mkdir(QStringLiteral("map.mid")));
+        QVERIFY(!maakMp3(QDir(map_.path()), QStringLiteral("toon44"), 44100, 44100).isEmpty());
+        QVERIFY(!maakMp3(QDir(map_.path()), QStringLiteral("toon22"), 22050, 11025).isEmpty());
+        QVERIFY(!maakMp3(QDir(map_.path()), QStringLiteral("toon48"), 48000, 48000).isEmpty());
+        QFile mp3(pad("toon44.mp3"));
+        QVERIFY(mp3.open(QIODevice::ReadOnly));
+        QVERIFY(schrijf(pad("afgebroken.mp3"), mp3.readAll().chopped(int(mp3.size() / 2))));
+    }
+
+    // No line on standard error but the ones a test expects.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
+
+    void midiKlinktEnMeldtZijnEinde() {
+        Menger menger;
+        QCOMPARE(menger.laadSoundfont(KleineSoundfont), KleineSoundfont);
+        MediaSpeler& speler = menger.MediaPlayer2();
+        speler.setFile(pad("lied.mid"));
+        speler.play();
+        QCOMPARE(speler.playState(), MediaSpeler::Speelt);
+        const auto audio = speelUit(menger, speler, 10);
+        QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
+        QVERIFY2(seconden(audio) >= 2.0 && seconden(audio) < 3.0,
+                 qPrintable(QString::number(seconden(audio))));
+        QVERIFY(piek(audio.data(), audio.size()) > 0.05);
+        // The end is reported soon after the last audible sample (-60 dB).
+        const double stilte = seconden(audio) - double(eindeGeluid(audio, 1e-3f)) / Rate;
+        QVERIFY2(stilte < 0.25, qPrintable(QString::number(stilte)));
+        // Ended is ended: it does not start again by itself.
+        const auto daarna = render(menger, 0.5);
+        QCOMPARE(piek(daarna.data(), daarna.size()), 0.0f);
+        QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
+    }
+
+    void mp3HeleLengte_data() {
+        QTest::addColumn<QString>("bestand");
+        QTest::addColumn<double>("lengte");
+        QTest::addColumn<double>("marge");
+        // At the device's rate the decoder is gapless to the sample; resampled files within
+        // 10 ms. The last chunk, which comes with the decoder's "done", must be heard.
+        QTest::newRow("44.1 kHz") << QStringLiteral("toon44.mp3") << 1.0 << 64.0 / Rate;
+        QTest::newRow("22.05 kHz") << QStringLiteral("toon22.mp3") << 0.5 << 0.01;
+        QTest::newRow("48 kHz") << QStringLiteral("toon48.mp3") << 1.0 << 0.01;
+    }
+    void mp3HeleLengte() {
+        QFETCH(QString, bestand);
+        QFETCH(double, lengte);
+        QFETCH(double, marge);
+        Menger menger;
+        menger.laadSoundfont(KleineSoundfont);
+        MediaSpeler& speler = menger.MediaPlayer2();
+        speler.setFile(pad(bestand));
+        speler.play();
+        const auto audio = speelUit(menger, speler, 5);
+        QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
+        const double gehoord = double(eindeGeluid(audio, 0.05f)) / Rate;
+        QVERIFY2(std::abs(gehoord - lengte) <= marge, qPrintable(QString::number(gehoord, 'f', 5)));
+        // A 440 Hz tone at half scale, not noise from a wrong format.
+        QVERIFY(piek(audio.data(), audio.size()) > 0.4f && piek(audio.data(), audio.size()) < 0.7f);
+    }
+
+    void stopIsMeteenStilEnLaatGeenStaartNa() {
+        Menger menger;
+        menger.laadSoundfont(KleineSoundfont);
+        MediaSpeler& speler = menger.MediaPlayer2();
+        speler.setFile(pad("lang.mid"));
+        speler.play();
+        const auto klinkt = render(menger, 0.5);
+        QVERIFY(piek(klinkt.data() + klinkt.size() / 2, klinkt.size() / 2) > 0.01);
+        speler.stop();
+        QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
+        const auto blok = render(menger, double(Blok) / Rate);
+        QCOMPARE(piek(blok.data(), blok.size()), 0.0f);
+        speler.stop(); // harmless
+        QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
+        // The next file's first note comes at 0.5 s: nothing of the organ before it.
+        speler.setFile(pad("laat.mid"));
+        speler.play();
+        const auto begin = render(menger, 0.45);
+        QVERIFY2(piek(begin.data(), begin.size()) < 1e-4f,
+                 qPrintable(QString::number(piek(begin.data(), begin.size()))));
+        const auto noot = render(menger, 0.3);
+        QVERIFY(piek(noot.data(), noot.size()) > 0.01);
+    }
+
+    void playNaStopBegintVooraan_data() {
+        QTest::addColumn<QString>("bestand");
+        QTest::newRow("MIDI") << QStringLiteral("lied.mid");
+        QTest::newRow("MP3") << QStringLiteral("toon44.mp3");
+    }
+    void playNaStopBegintVooraan() {
+        QFETCH(QString, bestand);
+        Menger menger;
+        menger.laadSoundfont(KleineSoundfont);
+        MediaSpeler& speler = menger.MediaPlayer1();
+        speler.setFile(pad(bestand));
+        speler.play();
+        const auto eerst = render(menger, 0.3);
+        render(menger, 0.4);
+        speler.stop();
+        speler.play();
+        QCOMPARE(speler.playState(), MediaSpeler::Speelt);
+        const auto opnieuw = render(menger, 0.3);
+        QVERIFY(piek(eerst.data(), eerst.size()) > 0.05);
+        float verschil = 0;
+        for (size_t i = 0; i < eerst.size(); ++i)
+            verschil = std::max(verschil, std::fabs(eerst[i] - opnieuw[i]));
+        // The same start, up to tiny differences in the synthesizer (-66 dB).
+        QVERIFY2(verschil < 1e-3f, qPrintable(QString::number(verschil)));
+    }
+
+    void beideSpelersKlinkenSamen() {
+        auto speel = [&](bool een, bool twee) {
+            Menger menger;
+            menger.laadSoundfont(KleineSoundfont);
+            if (een) {
+                menger.MediaPlayer1().setFile(pad("lied.mid"));
+                menger.MediaPlayer1().play();
+            }
+            if (twee) {
+                menger.MediaPlayer2().setFile(pad("toon44.mp3"));
+                menger.MediaPlayer2().play();
+            }
+            return render(menger, 0.8);
+        };
+        const auto midi = speel(true, false);
+        const auto mp3 = speel(false, true);
+        const auto samen = speel(true, true);
+        QVERIFY(piek(midi.data(), midi.size()) > 0.05 && piek(mp3.data(), mp3.size()) > 0.05);
+        float verschil = 0;
+        for (size_t i = 0; i < samen.size(); ++i)
+            verschil = std::max(verschil, std::fabs(samen[i] - (midi[i] + mp3[i])));
+        QVERIFY2(verschil < 1e-4f, qPrintable(QString::number(verschil)));
+    }
+
+    void eenPlayVoorDeSoundfontKlinktZodraDieErIs() {
+        Menger menger;
+        MediaSpeler& speler = menger.MediaPlayer1();
+        speler.setFile(pad("lied.mid"));
+        speler.play();
+        const auto wachten = render(menger, 0.2);
+        QCOMPARE(speler.playState(), MediaSpeler::Speelt);
+        QCOMPARE(piek(wachten.data(), wachten.size()), 0.0f);
+        menger.laadSoundfont(KleineSoundfont);
+        const auto audio = speelUit(menger, speler, 10);
+        QVERIFY(piek(audio.data(), audio.size()) > 0.05);
+        QVERIFY(seconden(audio) >= 2.0 && seconden(audio) < 3.0);
+    }
+
+    void zonderSoundfontIsMidiStilMaarLooptAf() {
+        Menger menger;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("soundfont .* niet te laden")));
+        QVERIFY(menger.laadSoundfont(pad("geen.sf2")).isEmpty());
+        MediaSpeler& speler = menger.MediaPlayer2();
+        speler.setFile(pad("lied.mid"));
+        speler.play();
+        QCOMPARE(speler.playState(), MediaSpeler::Speelt);
+        const auto audio = speelUit(menger, speler, 10);
+        QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
+        QCOMPARE(piek(audio.data(), audio.size()), 0.0f);
+        QVERIFY(seconden(audio) >= 2.0 && seconden(audio) < 2.2);
+    }
+
+    void fouten_data() {
+        QTest::addColumn<QString>("bestand");
+        QTest::addColumn<QString>("melding"); // the one line on standard error; empty: none
+        QTest::addColumn<bool>("klinkt");
+        QTest::newRow("ontbreekt") << "nergens.mid"
+                                   << "bestaat niet" << false;
+        QTest::newRow("leeg") << "leeg.mid"
+                              << "is leeg" << false;
+        QTest::newRow("map") << "map.mid"
+                             << "is een map" << false;
+        QTest::newRow("ruis als MIDI") << "ruis.mid"
+                                       << "geen MIDI-bestand" << false;
+        QTest::newRow("ruis als MP3") << "ruis.mp3"
+                                      << "geen MP3-bestand" << false;
+        QTest::newRow("MIDI zonder sporen") << "alleenkop.mid"
+                                            << "zonder sporen" << false;
+        QTest::newRow("MIDI afgebroken") << "afgebroken.mid"
+                                         << "afgebroken in spoor 1" << true;
+        QTest::newRow("MP3 afgebroken") << "afgebroken.mp3"
+                                        << "" << true;
+    }
+    void fouten() {
+        QFETCH(QString, bestand);
+        QFETCH(QString, melding);
+        QFETCH(bool, klinkt);
+        Menger menger;
+        menger.laadSoundfont(KleineSoundfont);
+        MediaSpeler& speler = menger.MediaPlayer2();
+        // What played before is silenced by the play that fails.
+        speler.setFile(pad("lang.mid"));
+        speler.play();
+        render(menger, 0.1);
+        if (!melding.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("MediaPlayer2 speelt \".*") +
+                                                    QRegularExpression::escape(bestand) +
+                                                    QStringLiteral("\" niet: .*") + melding));
+        speler.setFile(pad(bestand));
+        speler.play();
+        const auto audio = speelUit(menger, speler, 5);
+        QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
+        const auto daarna = render(menger, 0.1);
+        QCOMPARE(piek(daarna.data(), daarna.size()), 0.0f);
+        QCOMPARE(piek(audio.data(), audio.size()) > 0.01f, klinkt);
+        // The player goes on working.
+        speler.setFile(pad("lied.mid"));
+        speler.play();
+        const auto weer = render(menger, 0.3);
+        QVERIFY(piek(weer.data(), weer.size()) > 0.05);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpeler)
+#include "tst_speler.moc"
