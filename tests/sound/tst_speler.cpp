@@ -2,6 +2,7 @@
 
 #include "Maak.h"
 #include "sound/Menger.h"
+#include "sound/Muziek.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -229,6 +230,20 @@ private slots:
         QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
         QCOMPARE(piek(audio.data(), audio.size()), 0.0f);
         QVERIFY(seconden(audio) >= 2.0 && seconden(audio) < 2.2);
+    }
+
+    void naHetEindeStartMuziekAanUitHetOpnieuw() {
+        Menger menger;
+        menger.laadSoundfont(KleineSoundfont);
+        MediaSpeler& achtergrond = menger.MediaPlayer1();
+        achtergrond.setFile(pad("lied.mid"));
+        achtergrond.play();
+        speelUit(menger, achtergrond, 10);
+        QCOMPARE(achtergrond.playState(), MediaSpeler::Gestopt);
+        Muziek::MuziekAanUit(achtergrond);
+        QCOMPARE(achtergrond.playState(), MediaSpeler::Speelt);
+        const auto audio = render(menger, 0.3);
+        QVERIFY(piek(audio.data(), audio.size()) > 0.05);
     }
 
     void fouten_data() {

@@ -1,0 +1,96 @@
+// The players on an SDL output device: under the tests the silent one, as on a machine
+// without sound. Times here are generous limits against a hang, not measurements.
+
+#include "Maak.h"
+#include "sound/Geluid.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace tralalino;
+using namespace tralalino::test;
+
+namespace {
+const QString KleineSoundfont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+}
+
+class TestGeluid : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir map_;
+    QString pad(const QString& naam) const { return map_.filePath(naam); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(map_.isValid());
+        QVERIFY(
+            schrijf(pad("kort.mid"), maakMidi({{0, Kwart / 2, 60}, {Kwart / 2, Kwart / 2, 64}})));
+        QVERIFY(schrijf(pad("lang.mid"), maakMidi({{0, 40 * Kwart, 60}, {0, 40 * Kwart, 64}})));
+        QVERIFY(!maakMp3(QDir(map_.path()), QStringLiteral("toon"), 44100, 5 * 44100).isEmpty());
+    }
+
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
+
+    void eenPlayVoorDeStartSpeeltEnMeldtZijnEinde() {
+        Geluid geluid(KleineSoundfont);
+        // Asked at once, while the device opens and the soundfont loads.
+        geluid.MediaPlayer2().setFile(pad("kort.mid"));
+        geluid.MediaPlayer2().play();
+        QCOMPARE(geluid.MediaPlayer2().playState(), MediaSpeler::Speelt);
+        QVERIFY(geluid.wachtTotKlaar(20000));
+        QVERIFY(!geluid.apparaat().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer2().playState(), MediaSpeler::Gestopt, 10000);
+        QCOMPARE(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt);
+    }
+
+    void zonderGeluidsapparaatSpeeltHetStil() {
+        const QByteArray oud = qgetenv("SDL_AUDIODRIVER");
+        qputenv("SDL_AUDIODRIVER", "geen-apparaat");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("geen geluidsapparaat")));
+        {
+            Geluid geluid(KleineSoundfont);
+            QVERIFY(geluid.wachtTotKlaar(20000));
+            QCOMPARE(geluid.apparaat(), QStringLiteral("dummy"));
+            geluid.MediaPlayer1().setFile(pad("kort.mid"));
+            geluid.MediaPlayer1().play();
+            QCOMPARE(geluid.MediaPlayer1().playState(), MediaSpeler::Speelt);
+            QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt,
+                                      10000);
+        }
+        qputenv("SDL_AUDIODRIVER", oud);
+    }
+
+    void eindigtTerwijlBeideSpelen_data() {
+        QTest::addColumn<int>("wachten");
+        QTest::newRow("nog aan het laden") << 0;
+        QTest::newRow("midden in het spelen") << 300;
+    }
+    void eindigtTerwijlBeideSpelen() {
+        QFETCH(int, wachten);
+        Geluid geluid(KleineSoundfont);
+        geluid.MediaPlayer1().setFile(pad("lang.mid"));
+        geluid.MediaPlayer1().play();
+        geluid.MediaPlayer2().setFile(pad("toon.mp3"));
+        geluid.MediaPlayer2().play();
+        if (wachten) {
+            QVERIFY(geluid.wachtTotKlaar(20000));
+            QThread::msleep(wachten);
+            QCOMPARE(geluid.MediaPlayer1().playState(), MediaSpeler::Speelt);
+            QCOMPARE(geluid.MediaPlayer2().playState(), MediaSpeler::Speelt);
+        }
+    }
+
+    void deGeinstalleerdeSoundfont() {
+        Geluid geluid;
+        QVERIFY(geluid.wachtTotKlaar(30000));
+        geluid.MediaPlayer1().setFile(pad("kort.mid"));
+        geluid.MediaPlayer1().play();
+        QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt, 10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGeluid)
+#include "tst_geluid.moc"
