@@ -17,6 +17,25 @@ namespace tralalino {
 
 namespace {
 // A caption without its "&" markers, as screen readers say it.
+// A button's caption broken over lines at its blanks where one line is too wide, as the
+// buttons of the design do.
+QString breekOpschrift(const QString& opschrift, const QFontMetrics& fm, int breedte) {
+    const auto breedteVan = [&](const QString& t) {
+        return fm.horizontalAdvance(QString(t).remove(u'&'));
+    };
+    if (breedteVan(opschrift) <= breedte)
+        return opschrift;
+    const QStringList woorden = opschrift.split(u' ', Qt::SkipEmptyParts);
+    QStringList regels;
+    for (const QString& woord : woorden) {
+        if (!regels.isEmpty() && breedteVan(regels.last() + u' ' + woord) <= breedte)
+            regels.last() += u' ' + woord;
+        else
+            regels << woord;
+    }
+    return regels.join(u'\n');
+}
+
 QString zonderAmpersand(QString tekst) {
     tekst.replace(QLatin1String("&&"), QLatin1String("\x01"));
     tekst.remove(u'&');
@@ -110,8 +129,15 @@ QPushButton* Scherm::knop(const char* naam, const QString& tekst, QRect twips, L
                                         " QPushButton:pressed { background-color: %2; }")
                              .arg(kleur.name(), kleur.darker(115).name()));
     }
+    k->setProperty("opschrift", tekst);
     plaats(k, twips, letter);
     return k;
+}
+
+void Scherm::zetOpschrift(QPushButton* knop, const QString& tekst) {
+    knop->setProperty("opschrift", tekst);
+    knop->setAccessibleName(zonderAmpersand(tekst));
+    knop->setText(breekOpschrift(tekst, knop->fontMetrics(), knop->width() - 6));
 }
 
 QLineEdit* Scherm::tekstregel(const char* naam, QRect twips, Letter letter, unsigned tekstkleur,
@@ -214,6 +240,9 @@ void Scherm::herschik() {
             font.setUnderline(p.letter.onderstreept);
             p.control->setFont(font);
         }
+        if (auto* knop = qobject_cast<QPushButton*>(p.control))
+            knop->setText(breekOpschrift(knop->property("opschrift").toString(),
+                                         knop->fontMetrics(), r.width() - 6));
     }
 }
 

@@ -71,6 +71,8 @@ protected:
     // A coloured button shows its background colour; without one it is a plain system button.
     QPushButton* knop(const char* naam, const QString& tekst, QRect twips, Letter letter,
                       std::optional<unsigned> achtergrond = std::nullopt);
+    // Changes a button's caption; a caption too wide for one line is broken at its blanks.
+    void zetOpschrift(QPushButton* knop, const QString& tekst);
     QLineEdit* tekstregel(const char* naam, QRect twips, Letter letter, unsigned tekstkleur,
                           unsigned achtergrond);
     QPlainTextEdit* tekstvak(const char* naam, QRect twips, Letter letter, unsigned tekstkleur,

@@ -173,9 +173,12 @@ private slots:
                                         .arg(venster.height())));
             }
             for (QPushButton* k : s->findChildren<QPushButton*>()) {
-                const int nodig = k->fontMetrics().horizontalAdvance(k->text().remove(u'&'));
-                QVERIFY2(nodig <= k->width(), qPrintable(QStringLiteral("%1.%2 clipped")
-                                                             .arg(soort, k->objectName())));
+                const QStringList regels = k->text().remove(u'&').split(u'\n');
+                for (const QString& regel : regels)
+                    QVERIFY2(k->fontMetrics().horizontalAdvance(regel) <= k->width(),
+                             qPrintable(QStringLiteral("%1.%2 clipped").arg(soort, k->objectName())));
+                QVERIFY2(regels.size() * k->fontMetrics().height() <= k->height(),
+                         qPrintable(QStringLiteral("%1.%2 too high").arg(soort, k->objectName())));
                 QVERIFY(s->rect().contains(k->geometry()));
             }
         }
