@@ -52,8 +52,9 @@ namespace {
 using Bron = Speler::Bron;
 
 // After the last tick a file has ended when no voice sounds, when its output has stayed below
-// -80 dB for 50 ms, or at the latest 5 s later (a note without its note-off).
-constexpr float Stil = 1e-4f;
+// -60 dB for 50 ms (release tails take a second or more to die out completely), or at the latest
+// 5 s later (a note without its note-off).
+constexpr float Stil = 1e-3f;
 constexpr int StilLang = Speler::Samplerate / 20;
 constexpr int HoogstensNaLaatsteTik = 5 * Speler::Samplerate;
 

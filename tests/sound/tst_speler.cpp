@@ -95,7 +95,7 @@ private slots:
         QVERIFY(piek(audio.data(), audio.size()) > 0.05);
         // The end is reported soon after the last audible sample (-60 dB).
         const double stilte = seconden(audio) - double(eindeGeluid(audio, 1e-3f)) / Rate;
-        QVERIFY2(stilte < 0.25, qPrintable(QString::number(stilte)));
+        QVERIFY2(stilte < 0.1, qPrintable(QString::number(stilte)));
         // Ended is ended: it does not start again by itself.
         const auto daarna = render(menger, 0.5);
         QCOMPARE(piek(daarna.data(), daarna.size()), 0.0f);

@@ -1,0 +1,337 @@
+// Measures the sound players: play to sound, CPU while both play, render speed beside the
+// fluidsynth and mpg123 command-line programs, end detection, soundfont load and memory.
+// Prints a Markdown report. Run: bench_geluid [soundfont]
+
+#include "sound/Menger.h"
+#include "tests/sound/Maak.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <SDL.h>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <thread>
+
+using namespace tralalino;
+using namespace tralalino::test;
+using Klok = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int Blok = 256;
+constexpr int Rate = Menger::Samplerate;
+
+// A piece of the given length at 120 beats a minute: piano melody in eighths, string chords,
+// bass in quarters and drums, on four channels.
+QByteArray maakStuk(int seconden) {
+    struct G {
+        int tik;
+        int volgorde;
+        QByteArray bytes;
+    };
+    std::vector<G> lijst;
+    auto noot = [&](int kanaal, int begin, int lengte, int toon, int sterkte) {
+        lijst.push_back({begin, 2, bytes({0x90 | kanaal, toon, sterkte})});
+        lijst.push_back({begin + lengte, 1, bytes({0x80 | kanaal, toon, 0})});
+    };
+    lijst.push_back({0, 0, QByteArray("\xff\x51\x03\x07\xa1\x20", 6)});
+    lijst.push_back({0, 0, bytes({0xc0, 0})});
+    lijst.push_back({0, 0, bytes({0xc1, 48})});
+    lijst.push_back({0, 0, bytes({0xc2, 32})});
+    const int toonladder[] = {60, 62, 64, 65, 67, 69, 71, 72};
+    const int akkoorden[][3] = {{48, 52, 55}, {53, 57, 60}, {55, 59, 62}, {48, 52, 55}};
+    const int maten = seconden / 2;
+    unsigned zaad = 1;
+    for (int maat = 0; maat < maten; ++maat) {
+        const int begin = maat * 4 * Kwart;
+        const auto& akkoord = akkoorden[maat % 4];
+        for (int t : akkoord)
+            noot(1, begin, 4 * Kwart, t, 70);
+        for (int tel = 0; tel < 4; ++tel) {
+            noot(2, begin + tel * Kwart, Kwart - 20, akkoord[0] - 12, 90);
+            noot(9, begin + tel * Kwart, Kwart / 2, tel % 2 ? 38 : 36, 90);
+        }
+        for (int achtste = 0; achtste < 8; ++achtste) {
+            zaad = zaad * 1103515245 + 12345;
+            noot(0, begin + achtste * Kwart / 2, Kwart / 2 - 10, toonladder[(zaad >> 16) % 8], 100);
+            noot(9, begin + achtste * Kwart / 2, Kwart / 4, 42, 60);
+        }
+    }
+    const int einde = maten * 4 * Kwart;
+    lijst.push_back({einde, 3, QByteArray("\xff\x2f\x00", 3)});
+    std::stable_sort(lijst.begin(), lijst.end(), [](const G& a, const G& b) {
+        return a.tik != b.tik ? a.tik < b.tik : a.volgorde < b.volgorde;
+    });
+    QByteArray spoor;
+    int tik = 0;
+    for (const G& g : lijst) {
+        schrijfVlq(spoor, quint32(g.tik - tik));
+        tik = g.tik;
+        spoor += g.bytes;
+    }
+    QByteArray d("MThd\0\0\0\x06\0\0\0\x01", 12);
+    d.append(char(Kwart >> 8)).append(char(Kwart & 0xff));
+    d += QByteArray("MTrk", 4);
+    for (int i = 3; i >= 0; --i)
+        d.append(char(spoor.size() >> (8 * i)));
+    return d + spoor;
+}
+
+double nu() {
+    return std::chrono::duration<double>(Klok::now().time_since_epoch()).count();
+}
+
+double cpuTijd() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Wall time of a command; -1 when it fails.
+double tijdVan(const QString& programma, const QStringList& argumenten) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double begin = nu();
+    p.start(programma, argumenten);
+    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+        return -1;
+    p.readAllStandardOutput();
+    return nu() - begin;
+}
+
+// Renders a file on a player as fast as possible until its end.
+struct Uitgespeeld {
+    double lengte = 0;  // seconds until play state 0
+    double gehoord = 0; // end of the last block louder than -60 dB
+    double wand = 0;
+};
+Uitgespeeld speelUit(Menger& menger, MediaSpeler& speler, const QString& pad) {
+    Uitgespeeld uit;
+    speler.setFile(pad);
+    speler.play();
+    float blok[2 * Blok];
+    size_t frames = 0;
+    size_t gehoord = 0;
+    const double begin = nu();
+    while (speler.playState() == MediaSpeler::Speelt && frames < size_t(600) * Rate) {
+        menger.render(blok, Blok);
+        for (int i = 0; i < 2 * Blok; ++i)
+            if (std::fabs(blok[i]) > 1e-3f)
+                gehoord = frames + size_t(i / 2) + 1;
+        frames += Blok;
+    }
+    uit.wand = nu() - begin;
+    uit.lengte = double(frames) / Rate;
+    uit.gehoord = double(gehoord) / Rate;
+    return uit;
+}
+
+long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& regel : status.readAll().split('\n'))
+        if (regel.startsWith("VmRSS:"))
+            return regel.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// What the device's callback measures.
+struct Meting {
+    Menger* menger = nullptr;
+    std::atomic<bool> wacht{false}; // armed by a play: note the first sound
+    std::atomic<double> eersteGeluid{0};
+    std::atomic<double> langste{0};
+    std::atomic<double> totaal{0};
+    std::atomic<long> aantal{0};
+};
+
+void terugroep(void* m, Uint8* stroom, int bytes) {
+    auto* meting = static_cast<Meting*>(m);
+    const double begin = nu();
+    auto* uit = reinterpret_cast<float*>(stroom);
+    const int frames = bytes / int(2 * sizeof(float));
+    meting->menger->render(uit, frames);
+    const double duur = nu() - begin;
+    if (meting->wacht.load() && piek(uit, size_t(2 * frames)) > 0) {
+        meting->eersteGeluid.store(nu());
+        meting->wacht.store(false);
+    }
+    if (duur > meting->langste.load())
+        meting->langste.store(duur);
+    meting->totaal.store(meting->totaal.load() + duur);
+    meting->aantal.fetch_add(1);
+}
+
+long piekGeheugenKiB() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString soundfont = argc > 1 ? QString::fromLocal8Bit(argv[1]) : Menger::zoekSoundfont();
+    QTemporaryDir map;
+    auto pad = [&](const char* naam) { return map.filePath(QString::fromLatin1(naam)); };
+    constexpr int StukSeconden = 150;
+    schrijf(pad("stuk.mid"), maakStuk(StukSeconden));
+    schrijf(pad("leeg.mid"), maakMidi({}));
+    schrijf(pad("kort.mid"), maakMidi({{0, 4 * Kwart, 60}}));
+    schrijf(pad("piano.mid"), maakMidi({{0, Kwart, 48}}, 0));
+    schrijf(pad("orgel.mid"), maakMidi({{0, 2 * Kwart, 60}}, 19));
+    schrijf(pad("strijkers.mid"), maakMidi({{0, 2 * Kwart, 60}, {0, 2 * Kwart, 64}}, 48));
+    schrijf(pad("gitaar.mid"), maakMidi({{0, Kwart, 52}}, 24));
+
+    std::printf("# Sound measurements\n\nSoundfont: `%s`\n\n", qPrintable(soundfont));
+
+    // The command-line programs on the same files; the MIDI rendering also makes the MP3.
+    const double fsLeeg = tijdVan("fluidsynth", {"-ni", "-q", "-r", "44100", "-F", pad("leeg.wav"),
+                                                 soundfont, pad("leeg.mid")});
+    const double fsZonder =
+        tijdVan("fluidsynth", {"-ni", "-q", "-R", "0", "-C", "0", "-r", "44100", "-F",
+                               pad("stuk0.wav"), soundfont, pad("stuk.mid")});
+    const double fsMet = tijdVan("fluidsynth", {"-ni", "-q", "-r", "44100", "-F", pad("stuk.wav"),
+                                                soundfont, pad("stuk.mid")});
+    tijdVan("lame", {"--silent", "-V", "4", pad("stuk.wav"), pad("stuk.mp3")});
+    const double mpg = tijdVan("mpg123", {"-q", "-t", pad("stuk.mp3")});
+
+    // Soundfont load, both synthesizers.
+    Menger menger;
+    const double laadBegin = nu();
+    menger.laadSoundfont(soundfont);
+    const double laden = nu() - laadBegin;
+
+    const Uitgespeeld midi = speelUit(menger, menger.MediaPlayer1(), pad("stuk.mid"));
+    const Uitgespeeld mp3 = speelUit(menger, menger.MediaPlayer2(), pad("stuk.mp3"));
+    const double midiLengte = midi.lengte;
+    const double mp3Lengte = mp3.lengte;
+
+    std::printf("## Render speed (x realtime, higher is faster)\n\n");
+    std::printf("| What | File | Wall time | x realtime |\n|---|---|---|---|\n");
+    std::printf("| our MIDI player (no reverb/chorus) | %d s piece | %.2f s | %.0f |\n",
+                StukSeconden, midi.wand, midiLengte / midi.wand);
+    std::printf("| `fluidsynth -ni -F` `-R 0 -C 0`, soundfont load (%.2f s) subtracted | same | "
+                "%.2f s | %.0f |\n",
+                fsLeeg, fsZonder - fsLeeg, StukSeconden / (fsZonder - fsLeeg));
+    std::printf("| `fluidsynth -ni -F` with its reverb and chorus, load subtracted | same | %.2f s "
+                "| %.0f |\n",
+                fsMet - fsLeeg, StukSeconden / (fsMet - fsLeeg));
+    std::printf("| our MP3 player | the same piece as MP3 (lame -V 4) | %.2f s | %.0f |\n",
+                mp3.wand, mp3Lengte / mp3.wand);
+    std::printf("| `mpg123 -t` (whole process) | same | %.2f s | %.0f |\n\n", mpg, mp3Lengte / mpg);
+
+    // End detection: render time from the last audible sample (-60 dB) to the report.
+    std::printf("## End of a MIDI file: last audible sample (-60 dB) to play state 0\n\n");
+    std::printf(
+        "| File | Last note-off | Last audible | Reported | Delay |\n|---|---|---|---|---|\n");
+    const std::pair<const char*, double> eindes[] = {{"piano.mid", 0.5},
+                                                     {"orgel.mid", 1.0},
+                                                     {"strijkers.mid", 1.0},
+                                                     {"gitaar.mid", 0.5},
+                                                     {"kort.mid", 2.0}};
+    for (const auto& [naam, noten] : eindes) {
+        const Uitgespeeld u = speelUit(menger, menger.MediaPlayer1(), pad(naam));
+        std::printf("| %s | %.3f s | %.3f s | %.3f s | %.0f ms |\n", naam, noten, u.gehoord,
+                    u.lengte, 1000 * (u.lengte - u.gehoord));
+    }
+    std::printf("| stuk.mid | %d.000 s | %.3f s | %.3f s | %.0f ms |\n\n", StukSeconden,
+                midi.gehoord, midi.lengte, 1000 * (midi.lengte - midi.gehoord));
+
+    // On an output device.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Meting meting;
+    meting.menger = &menger;
+    SDL_AudioSpec wens{};
+    wens.freq = Rate;
+    wens.format = AUDIO_F32SYS;
+    wens.channels = 2;
+    wens.samples = Blok;
+    wens.callback = terugroep;
+    wens.userdata = &meting;
+    SDL_AudioSpec gekregen{};
+    SDL_AudioDeviceID apparaat = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        apparaat = SDL_OpenAudioDevice(nullptr, 0, &wens, &gekregen, 0);
+    if (!apparaat) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_AudioInit("dummy");
+        apparaat = SDL_OpenAudioDevice(nullptr, 0, &wens, &gekregen, 0);
+    }
+    const double periode = double(gekregen.samples) / gekregen.freq;
+    std::printf("## On the output device\n\nDriver `%s`, %d Hz, period %d frames (%.1f ms).\n\n",
+                SDL_GetCurrentAudioDriver(), gekregen.freq, gekregen.samples, 1000 * periode);
+    SDL_PauseAudioDevice(apparaat, 0);
+
+    std::printf("| Play to the first non-silent sample handed to the device | median | max | "
+                "play() call, median |\n|---|---|---|---|\n");
+    for (const char* naam : {"kort.mid", "stuk.mp3"}) {
+        std::vector<double> vertraging;
+        std::vector<double> aanroep;
+        MediaSpeler& speler = menger.MediaPlayer2();
+        speler.setFile(pad(naam));
+        for (int i = 0; i < 30; ++i) {
+            speler.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            meting.wacht.store(true);
+            const double begin = nu();
+            speler.play();
+            aanroep.push_back(nu() - begin);
+            while (meting.wacht.load() && nu() - begin < 2)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            vertraging.push_back(meting.eersteGeluid.load() - begin);
+        }
+        speler.stop();
+        std::sort(vertraging.begin(), vertraging.end());
+        std::sort(aanroep.begin(), aanroep.end());
+        std::printf("| %s | %.1f ms | %.1f ms | %.2f ms |\n", naam, 1000 * vertraging[15],
+                    1000 * vertraging.back(), 1000 * aanroep[15]);
+    }
+
+    // Both players sounding.
+    menger.MediaPlayer1().setFile(pad("stuk.mid"));
+    menger.MediaPlayer1().play();
+    menger.MediaPlayer2().setFile(pad("stuk.mp3"));
+    menger.MediaPlayer2().play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    meting.langste.store(0);
+    meting.totaal.store(0);
+    meting.aantal.store(0);
+    const double cpuBegin = cpuTijd();
+    const double wandBegin = nu();
+    constexpr int Meetduur = 20;
+    std::this_thread::sleep_for(std::chrono::seconds(Meetduur));
+    const double cpu = cpuTijd() - cpuBegin;
+    const long resident = residentKiB();
+    const double wand = nu() - wandBegin;
+    const bool spelen = menger.MediaPlayer1().playState() == MediaSpeler::Speelt &&
+                        menger.MediaPlayer2().playState() == MediaSpeler::Speelt;
+    std::printf("\n| Both players sounding, %d s | value |\n|---|---|\n", Meetduur);
+    std::printf("| both still playing at the end | %s |\n", spelen ? "yes" : "NO");
+    std::printf("| process CPU, %% of one core | %.1f %% |\n", 100 * cpu / wand);
+    std::printf("| render in the callback, %% of one core | %.1f %% |\n",
+                100 * meting.totaal.load() / wand);
+    std::printf("| callbacks | %ld |\n", meting.aantal.load());
+    std::printf("| mean callback | %.3f ms (%.1f %% of the period) |\n",
+                1000 * meting.totaal.load() / double(meting.aantal.load()),
+                100 * meting.totaal.load() / double(meting.aantal.load()) / periode);
+    std::printf("| slowest callback | %.3f ms (%.1f %% of the period) |\n",
+                1000 * meting.langste.load(), 100 * meting.langste.load() / periode);
+
+    SDL_CloseAudioDevice(apparaat);
+    SDL_Quit();
+    std::printf("\n## Soundfont and memory\n\n| What | value |\n|---|---|\n");
+    std::printf("| soundfont load, both synthesizers | %.2f s |\n", laden);
+    std::printf("| resident memory while both players sound | %.0f MiB |\n", resident / 1024.0);
+    std::printf("| peak resident memory of the whole run | %.0f MiB |\n",
+                piekGeheugenKiB() / 1024.0);
+    return 0;
+}
