@@ -9,7 +9,7 @@ set(portret_kenmerken PRUIK PRUIK_KORT HAAR_KORT HAAR_LANG HAAR_GOLF HAAR_WILD H
 
 # prenten_componist(<key> <name> MET <features...> [HAAR c] [BAARDKLEUR c] [JAS c] ...)
 function(prenten_componist sleutel naam)
-    cmake_parse_arguments(P "" "ACHTERGROND;HUID;HUIDLIJN;HAAR;HAARLIJN;BAARDKLEUR;WENKBRAUW;WENKBRAUW_DIK;JAS;DASKLEUR;GEZICHT_RX;GEZICHT_RY;OGEN" "MET" ${ARGN})
+    cmake_parse_arguments(P "" "ACHTERGROND;HUID;HUIDLIJN;HAAR;HAARLIJN;BAARDKLEUR;WENKBRAUW;WENKBRAUW_DIK;JAS;DASKLEUR;GEZICHT_RX;GEZICHT_RY;OGEN;MOND" "MET" ${ARGN})
     set(ACHTERGROND ${geel})
     set(HUID "#f3cfb1")
     set(HUIDLIJN "#c99a7a")
@@ -23,7 +23,8 @@ function(prenten_componist sleutel naam)
     set(GEZICHT_RX 62)
     set(GEZICHT_RY 78)
     set(OGEN "#3a2a1a")
-    foreach(veld ACHTERGROND HUID HUIDLIJN HAAR HAARLIJN BAARDKLEUR WENKBRAUW WENKBRAUW_DIK JAS DASKLEUR GEZICHT_RX GEZICHT_RY OGEN)
+    set(MOND "#8a3b2e")
+    foreach(veld ACHTERGROND HUID HUIDLIJN HAAR HAARLIJN BAARDKLEUR WENKBRAUW WENKBRAUW_DIK JAS DASKLEUR GEZICHT_RX GEZICHT_RY OGEN MOND)
         if(DEFINED P_${veld})
             set(${veld} ${P_${veld}})
         endif()
@@ -68,7 +69,7 @@ prenten_componist(haydn "Haydn" MET PRUIK_KORT JABOT ACHTERGROND ${roze} HAAR "#
 prenten_componist(mozart "Mozart" MET PRUIK_KORT JABOT ACHTERGROND ${roze} HAAR "#f4f4f4" HAARLIJN "#b0b0b0" WENKBRAUW "#9a7a5a" JAS "#c0392b" OGEN "#3a5a8a")
 
 # The nineteenth century.
-prenten_componist(beethoven "Beethoven" MET HAAR_WILD DAS HAAR "#4a4a4a" JAS "#1f3a6a" DASKLEUR "#ffffff")
+prenten_componist(beethoven "Beethoven" MET HAAR_WILD DAS HAAR "#5e5e5e" WENKBRAUW_DIK 7 JAS "#1f3a6a" DASKLEUR "#c0392b")
 prenten_componist(weber "Weber" MET HAAR_KRUL DAS BRIL HAAR "#6b4a2b" JAS "#2e4a2e" GEZICHT_RX 56 GEZICHT_RY 80)
 prenten_componist(rossini "Rossini" MET HAAR_KRUL DAS HAAR "#3b2a1a" JAS "#6a4a2a" GEZICHT_RX 72 GEZICHT_RY 80)
 prenten_componist(schubert "Schubert" MET HAAR_KRUL DAS BRIL HAAR "#5a3a20" JAS "#3a2a1a" GEZICHT_RX 64)
@@ -90,7 +91,7 @@ prenten_componist(tjaikowsky "Tjaikowsky" MET HAAR_KORT BAARD SNOR DAS HAAR "#d0
 prenten_componist(rimskykorsakov "Rimsky-Korsakov" MET HAAR_KORT BAARD SNOR BRIL DAS HAAR "#3a3a3a" BAARDKLEUR "#5a5a5a" JAS "#2a2a2a" GEZICHT_RY 82)
 prenten_componist(grieg "Grieg" MET HAAR_WILD SNOR DAS HAAR "#e0e0e0" BAARDKLEUR "#e8e8e8" WENKBRAUW "#9a9a9a" JAS "#1f1f1f" GEZICHT_RX 58 OGEN "#3a6a9a")
 prenten_componist(dvorak "Dvořák" MET HAAR_KORT BAARD SNOR DAS HAAR "#3a2a1a" BAARDKLEUR "#4a3a2a" JAS "#2a2a2a")
-prenten_componist(mahler "Mahler" MET HAAR_WILD BRIL STROPDAS HAAR "#1f1f1f" JAS "#1f1f1f" GEZICHT_RX 58 GEZICHT_RY 82)
+prenten_componist(mahler "Mahler" MET HAAR_GOLF BRIL STROPDAS HAAR "#1f1f1f" JAS "#1f1f1f" GEZICHT_RX 58 GEZICHT_RY 82)
 
 # Around 1900 and the twentieth century.
 prenten_componist(faure "Fauré" MET HAAR_KORT SNOR DAS ACHTERGROND ${groen} HAAR "#e8e8e8" BAARDKLEUR "#f0f0f0" WENKBRAUW "#8a8a8a" JAS "#1f1f1f" GEZICHT_RX 64)
@@ -98,7 +99,7 @@ prenten_componist(debussy "Debussy" MET HAAR_KRUL BAARD SNOR DAS HAAR "#1a1a1a" 
 prenten_componist(dukas "Dukas" MET KAAL BAARD SNOR BRIL STROPDAS ACHTERGROND ${groen} HAAR "#3a3a3a" BAARDKLEUR "#3a3a3a" JAS "#2a2a2a")
 prenten_componist(lehar "Lehár" MET HAAR_GOLF SNOR STROPDAS ACHTERGROND ${groen} HAAR "#5a3a20" BAARDKLEUR "#5a3a20" JAS "#1f2a3a" DASKLEUR "#8a1a2a")
 prenten_componist(straussr "Richard Strauss" MET KAAL STROPDAS ACHTERGROND ${groen} HAAR "#b0b0b0" WENKBRAUW "#8a8a8a" JAS "#2a2a2a" GEZICHT_RY 82)
-prenten_componist(joplin "Joplin" MET HAAR_KORT STROPDAS ACHTERGROND ${groen} HUID "#7a4a2a" HUIDLIJN "#4a2a14" HAAR "#1a1a1a" JAS "#3a3a4a" DASKLEUR "#8a1a2a" OGEN "#1a1a1a")
+prenten_componist(joplin "Joplin" MET HAAR_KORT STROPDAS ACHTERGROND ${groen} HUID "#7a4a2a" HUIDLIJN "#4a2a14" HAAR "#1a1a1a" JAS "#3a3a4a" DASKLEUR "#8a1a2a" OGEN "#1a1a1a" MOND "#e8b0a0")
 prenten_componist(bartok "Bartók" MET HAAR_GOLF STROPDAS HAAR "#e0e0e0" WENKBRAUW "#9a9a9a" JAS "#2a2a2a" GEZICHT_RX 56 OGEN "#4a6a8a")
 prenten_componist(kodaly "Kodály" MET HAAR_LANG BAARD SNOR STROPDAS ACHTERGROND ${groen} HAAR "#d0d0d0" BAARDKLEUR "#d8d8d8" WENKBRAUW "#9a9a9a" JAS "#3a3a3a")
 prenten_componist(rachmaninoff "Rachmaninoff" MET HAAR_KORT STROPDAS ACHTERGROND ${groen} HAAR "#5a5a5a" JAS "#1f1f1f" GEZICHT_RX 56 GEZICHT_RY 86)
@@ -109,4 +110,4 @@ prenten_componist(gershwin "Gershwin" MET HAAR_GOLF STROPDAS ACHTERGROND ${groen
 prenten_componist(orff "Orff" MET KAAL BRIL STROPDAS ACHTERGROND ${groen} HAAR "#e0e0e0" WENKBRAUW "#9a9a9a" JAS "#4a4a4a")
 prenten_componist(bernstein "Bernstein" MET HAAR_GOLF STROPDAS ACHTERGROND ${groen} HAAR "#a8a8a8" WENKBRAUW "#5a5a5a" JAS "#1f1f2a" DASKLEUR "#1a1a1a")
 prenten_componist(rodrigo "Rodrigo" MET KAAL ZONNEBRIL STROPDAS ACHTERGROND ${groen} HAAR "#5a5a5a" JAS "#3a3a3a" DASKLEUR "#5a1a1a")
-prenten_componist(katchaturian "Katchaturian" MET HAAR_WILD STROPDAS ACHTERGROND ${groen} HAAR "#3a3a3a" JAS "#2a2a2a" DASKLEUR "#7a1a1a" GEZICHT_RX 66)
+prenten_componist(katchaturian "Katchaturian" MET HAAR_WILD STROPDAS ACHTERGROND ${groen} HAAR "#1a1a1a" WENKBRAUW_DIK 8 JAS "#2a2a2a" DASKLEUR "#7a1a1a" GEZICHT_RX 66)
