@@ -73,8 +73,9 @@ size_t utf8Lengte(const std::string& s) {
     return n;
 }
 
-// What eSpeak should say for one word: no punctuation; a clipped "'t", "'k" or "'s" keeps
-// its weak vowel, which a singer gives it too.
+// What eSpeak should say for one word (words joined on one note stay together): no
+// punctuation; a clipped "'t", "'k" or "'s" is said with the word after it on the same note,
+// or on a note of its own with the weak vowel that a singer gives it.
 std::string spreekbaar(const std::string& woord) {
     std::string s;
     for (size_t i = 0; i < woord.size(); ++i) {
@@ -88,25 +89,49 @@ std::string spreekbaar(const std::string& woord) {
                 continue;
             }
             s += woord[i];
-        } else if (std::isalnum(c) || c == '\'') {
-            s += char(c);
-        } else if (c == ' ') {
-            s += ' ';
+        } else if (std::isalnum(c) || c == '\'' || c == ' ') {
+            // Lower case: eSpeak spells "kHeb" and capitals as letters.
+            s += char(std::tolower(c));
         }
     }
-    while (!s.empty() && s.back() == '\'')
-        s.pop_back();
-    if (!s.empty() && s[0] == '\'') {
-        const bool klinker = s.find_first_of("aeiouyAEIOUY") != std::string::npos;
-        s = klinker ? s.substr(1) : "e" + s.substr(1);
+    std::vector<std::string> delen;
+    size_t begin = 0;
+    while (begin <= s.size()) {
+        const size_t spatie = std::min(s.find(' ', begin), s.size());
+        std::string deel = s.substr(begin, spatie - begin);
+        begin = spatie + 1;
+        while (!deel.empty() && deel.back() == '\'')
+            deel.pop_back();
+        if (!deel.empty())
+            delen.push_back(deel);
     }
-    return s;
+    std::string uit;
+    std::string voorvoegsel;
+    for (size_t i = 0; i < delen.size(); ++i) {
+        std::string deel = delen[i];
+        if (deel[0] == '\'') {
+            deel.erase(0, 1);
+            if (deel.find_first_of("aeiouyAEIOUY") == std::string::npos) {
+                if (i + 1 < delen.size()) {
+                    voorvoegsel += deel;
+                    continue;
+                }
+                deel = "e" + deel;
+            }
+        }
+        if (!uit.empty())
+            uit += ' ';
+        uit += voorvoegsel + deel;
+        voorvoegsel.clear();
+    }
+    return uit;
 }
 
 bool isKlinker(const std::string& foneem) {
     if (foneem.empty())
         return false;
-    return std::strchr("aeiouyAEIOUY@&0239V", foneem[0]) != nullptr;
+    // eSpeak NG's Dutch vowels: a: A e: E i I o: O u y Y: 8 (short u), Wy (ui), VU (ou), @, ...
+    return std::strchr("aeiouyAEIOUY@&0239V8W", foneem[0]) != nullptr;
 }
 
 struct Foneem {
@@ -243,7 +268,7 @@ struct FraseUit {
 };
 
 // Assigns the vowels of each word to its syllables, then maps everything to the notes.
-FraseUit zingFrase(const Frase& frase, const std::string& stam, int rate) {
+FraseUit zingFrase(const Frase& frase, const std::string& stam, int rate, std::ostream& log) {
     std::vector<std::string> woorden;
     std::vector<std::vector<const Lettergreep*>> woordGrepen;
     for (const auto& g : frase) {
@@ -278,6 +303,8 @@ FraseUit zingFrase(const Frase& frase, const std::string& stam, int rate) {
     for (size_t w = 0; w < woorden.size(); ++w) {
         auto& k = kernen[w];
         const size_t n = woordGrepen[w].size();
+        if (k.size() != n)
+            log << gesproken[w] << ": " << n << " syllable(s), " << k.size() << " vowel(s)\n";
         // eSpeak sometimes splits a diphthong into two vowels: join neighbours first.
         for (size_t i = 0; k.size() > n && i + 1 < k.size();) {
             if (k[i + 1].first == k[i].second + 1) {
@@ -472,6 +499,8 @@ int zing(const std::vector<std::string>& args) {
     std::ofstream index(map + "/frasen.txt");
     index << "bestand\tbegin\teinde\n";
     std::ofstream notenUit(map + "/noten.txt");
+    // Words whose vowels eSpeak counts differently from the syllables under the notes.
+    std::ofstream uitlijning(map + "/uitlijning.txt");
     notenUit << "begin einde toon lettergreep\n"; // seconds in the finished song
     std::vector<KlinkendeGebeurtenis> samenspel;
     double tijd = aanloop;
@@ -486,7 +515,7 @@ int zing(const std::vector<std::string>& args) {
         for (const Frase& f : frasen(mel.noten, tijd)) {
             char stam[32];
             std::snprintf(stam, sizeof stam, "frase%03d", ++nummer);
-            const FraseUit uit = zingFrase(f, map + "/" + stam, rate);
+            const FraseUit uit = zingFrase(f, map + "/" + stam, rate, uitlijning);
             index << stam << '\t' << uit.begin << '\t' << uit.einde << '\n';
             for (const auto& g : f)
                 for (size_t i = 0; i < g.noten.size(); ++i)
