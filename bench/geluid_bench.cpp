@@ -142,12 +142,19 @@ long residentKiB() {
     return 0;
 }
 
+double draadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // What the device's callback measures.
 struct Meting {
     Menger* menger = nullptr;
     std::atomic<bool> wacht{false}; // armed by a play: note the first sound
     std::atomic<double> eersteGeluid{0};
-    std::atomic<double> langste{0};
+    std::atomic<double> langste{0};    // wall time, preemption included
+    std::atomic<double> langsteCpu{0}; // the callback thread's own CPU time
     std::atomic<double> totaal{0};
     std::atomic<long> aantal{0};
 };
@@ -155,10 +162,14 @@ struct Meting {
 void terugroep(void* m, Uint8* stroom, int bytes) {
     auto* meting = static_cast<Meting*>(m);
     const double begin = nu();
+    const double cpuBegin = draadCpu();
     auto* uit = reinterpret_cast<float*>(stroom);
     const int frames = bytes / int(2 * sizeof(float));
     meting->menger->render(uit, frames);
     const double duur = nu() - begin;
+    const double cpu = draadCpu() - cpuBegin;
+    if (cpu > meting->langsteCpu.load())
+        meting->langsteCpu.store(cpu);
     if (meting->wacht.load() && piek(uit, size_t(2 * frames)) > 0) {
         meting->eersteGeluid.store(nu());
         meting->wacht.store(false);
@@ -271,8 +282,8 @@ int main(int argc, char** argv) {
                 SDL_GetCurrentAudioDriver(), gekregen.freq, gekregen.samples, 1000 * periode);
     SDL_PauseAudioDevice(apparaat, 0);
 
-    std::printf("| Play to the first non-silent sample handed to the device | median | max | "
-                "play() call, median |\n|---|---|---|---|\n");
+    std::printf("| Play to the first non-silent sample handed to the device | median | 90 %% | max "
+                "| play() call, median |\n|---|---|---|---|---|\n");
     for (const char* naam : {"kort.mid", "stuk.mp3"}) {
         std::vector<double> vertraging;
         std::vector<double> aanroep;
@@ -292,8 +303,8 @@ int main(int argc, char** argv) {
         speler.stop();
         std::sort(vertraging.begin(), vertraging.end());
         std::sort(aanroep.begin(), aanroep.end());
-        std::printf("| %s | %.1f ms | %.1f ms | %.2f ms |\n", naam, 1000 * vertraging[15],
-                    1000 * vertraging.back(), 1000 * aanroep[15]);
+        std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.2f ms |\n", naam, 1000 * vertraging[15],
+                    1000 * vertraging[27], 1000 * vertraging.back(), 1000 * aanroep[15]);
     }
 
     // Both players sounding.
@@ -303,6 +314,7 @@ int main(int argc, char** argv) {
     menger.MediaPlayer2().play();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     meting.langste.store(0);
+    meting.langsteCpu.store(0);
     meting.totaal.store(0);
     meting.aantal.store(0);
     const double cpuBegin = cpuTijd();
@@ -323,8 +335,10 @@ int main(int argc, char** argv) {
     std::printf("| mean callback | %.3f ms (%.1f %% of the period) |\n",
                 1000 * meting.totaal.load() / double(meting.aantal.load()),
                 100 * meting.totaal.load() / double(meting.aantal.load()) / periode);
-    std::printf("| slowest callback | %.3f ms (%.1f %% of the period) |\n",
+    std::printf("| slowest callback, wall time | %.3f ms (%.1f %% of the period) |\n",
                 1000 * meting.langste.load(), 100 * meting.langste.load() / periode);
+    std::printf("| slowest callback, its own CPU time | %.3f ms (%.1f %% of the period) |\n",
+                1000 * meting.langsteCpu.load(), 100 * meting.langsteCpu.load() / periode);
 
     SDL_CloseAudioDevice(apparaat);
     SDL_Quit();

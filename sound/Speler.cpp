@@ -209,9 +209,7 @@ bool Speler::maakSynthesizer(const QString& soundfont) {
     fluid_settings_setint(midi->instellingen, "synth.reverb.active", 0);
     fluid_settings_setint(midi->instellingen, "synth.chorus.active", 0);
     midi->synth = new_fluid_synth(midi->instellingen);
-    if (!midi->synth)
-        return false;
-    const bool geladen = !soundfont.isEmpty() &&
+    const bool geladen = midi->synth && !soundfont.isEmpty() &&
                          fluid_synth_sfload(midi->synth, QFile::encodeName(soundfont).constData(),
                                             1) != FLUID_FAILED;
     midi_.store(midi.release(), std::memory_order_release);
@@ -286,7 +284,7 @@ void Speler::render(float* uit, int frames, float* kladblok) noexcept {
 
 void Speler::beeindig(float* kladblok) noexcept {
     Midi* midi = midi_.load(std::memory_order_acquire);
-    if (midi && midi->speler) {
+    if (midi && midi->synth && midi->speler) {
         fluid_player_stop(midi->speler);
         delete_fluid_player(midi->speler);
         midi->speler = nullptr;
@@ -322,6 +320,10 @@ void Speler::renderMidi(float* uit, int frames, float* kladblok) noexcept {
     Midi* midi = midi_.load(std::memory_order_acquire);
     if (!midi)
         return; // the soundfont is still loading: the play starts once it is there
+    if (!midi->synth) {
+        einde(kladblok);
+        return;
+    }
     if (!midiGestart_) {
         midi->speler = new_fluid_player(midi->synth);
         if (!midi->speler ||
