@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -34,6 +35,13 @@ QString breekOpschrift(const QString& opschrift, const QFontMetrics& fm, int bre
             regels << woord;
     }
     return regels.join(u'\n');
+}
+
+// Some captions break into lines by long runs of blanks between their phrases; the lines
+// come out the same whatever the font's exact widths.
+QString regelsBijBlanken(const QString& tekst) {
+    static const QRegularExpression run(QStringLiteral("(?<=\\S) {5,}(?=\\S)"));
+    return QString(tekst).replace(run, QStringLiteral("\n"));
 }
 
 QString zonderAmpersand(QString tekst) {
@@ -88,8 +96,9 @@ std::optional<QRect> Scherm::ontwerpVan(const QWidget* control) const {
 
 QLabel* Scherm::label(const char* naam, const QString& tekst, QRect twips, Letter letter,
                       unsigned tekstkleur, Qt::Alignment uitlijning) {
-    auto* l = new QLabel(tekst, this);
+    auto* l = new QLabel(regelsBijBlanken(tekst), this);
     l->setObjectName(QLatin1String(naam));
+    l->setAccessibleName(tekst.simplified());
     l->setWordWrap(true);
     l->setAlignment(uitlijning);
     l->setTextFormat(Qt::PlainText);
