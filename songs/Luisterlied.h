@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <span>
+
+namespace tralalino {
+
+// A sound file of a listening song: a folder under the current directory and a file name.
+struct Geluidsbestand {
+    QString map;
+    QString bestand;
+
+    QString pad() const; // under the current directory at the moment of the call
+    bool operator==(const Geluidsbestand&) const = default;
+};
+
+// A song heard on a listening screen. Every file name follows from the song's stem S: the
+// picture S.gif, the sheet music S2.gif, the short tune S.mid, the long tune S2.mid and the
+// sung version S.mp3; the folders follow from the list.
+struct Luisterlied {
+    const char* lijstscherm; // frmSintkerst .. frmFeestspel3
+    int nummer;              // 1..10 on that list
+    const char* titel;       // shown in lblTitel, exactly, UTF-8
+    const char* stam;
+    bool heeftNotenblad;
+    bool heeftGewoon;
+    bool heeftExtra;
+    bool heeftGezongen;
+
+    QString titelTekst() const { return QString::fromUtf8(titel); }
+    QString prent() const; // in Beeld4
+    std::optional<QString> notenblad() const;
+    std::optional<Geluidsbestand> gewoon() const;
+    std::optional<Geluidsbestand> extra() const;
+    std::optional<Geluidsbestand> gezongen() const;
+
+    // The lyrics, built into the program: CR LF line ends, an empty line between stanzas.
+    // Empty (and one line on standard error) when they are missing.
+    QString tekst() const;
+    bool heeftTekst() const;
+    // Music means a tune, short or long.
+    bool heeftMuziek() const { return heeftGewoon || heeftExtra; }
+
+    static std::span<const Luisterlied> alle();
+    // By list screen and number as text "1".."10"; null when none matches.
+    static const Luisterlied* zoek(const QString& lijstscherm, const QString& nummer);
+};
+
+} // namespace tralalino

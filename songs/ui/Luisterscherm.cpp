@@ -1,0 +1,208 @@
+#include "songs/ui/Luisterscherm.h"
+
+#include "shell/ui/Prent.h"
+#include "shell/ui/Schermen.h"
+#include "songs/Luisterlied.h"
+#include "sound/MediaSpeler.h"
+#include "sound/Muziek.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tralalino {
+
+namespace {
+
+// clang-format off
+const Luisterscherm::Ontwerp tabel[] = {
+//   screen          serves            songs  cmdKort cmdLang cmdZang cmdNoten  Kort/Lang shut  Label2  imgPrent  ZetKnoppen
+    {"frm3Luister",  "frmSintkerst",   10,    5040,   5760,   6480,   7200,     false,         4440,   2985,     true},
+    {"frm3Luister2", "frmSintkerst2",  10,    5040,   5760,   0,      0,        false,         4440,   2985,     true},
+    {"frm3Luister3", "frmSintkerst3",  4,     5040,   5760,   0,      0,        false,         4440,   2985,     true},
+    {"frm5Luister",  "frmFeestspel",   5,     0,      6840,   5400,   6120,     false,         4800,   3465,     true},
+    {"frm5Luister2", "frmFeestspel2",  10,    6480,   7200,   5040,   5760,     true,          4440,   2985,     true},
+    {"frm5Luister3", "frmFeestspel3",  5,     0,      0,      6120,   6840,     false,         5520,   4065,     false},
+};
+// clang-format on
+
+constexpr unsigned LichtGeel = 0x0080FFFF;
+constexpr unsigned Roze = 0x00FF80FF;
+constexpr unsigned LichtOranje = 0x0080C0FF;
+constexpr unsigned DonkerRood = 0x000000C0;
+constexpr unsigned DonkerBlauw = 0x00C00000;
+
+void bied(QPushButton* knop, bool aan) {
+    if (!knop)
+        return;
+    knop->setVisible(aan);
+    knop->setEnabled(aan);
+}
+
+// The lyrics keep CR LF; the text box wants plain line feeds.
+QString alsRegels(QString tekst) {
+    return tekst.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+} // namespace
+
+const Luisterscherm::Ontwerp* Luisterscherm::ontwerp(const QString& soort) {
+    for (const Ontwerp& o : tabel)
+        if (soort == QLatin1String(o.soort))
+            return &o;
+    return nullptr;
+}
+
+std::span<const Luisterscherm::Ontwerp> Luisterscherm::ontwerpen() {
+    return tabel;
+}
+
+Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
+    : Scherm(schermen, QLatin1String(ontwerp.soort), Stijl::Standaard), m_ontwerp(ontwerp) {
+    titelLabel();
+    lblTitel =
+        label("lblTitel", {}, {360, 840, 11415, 495}, arialVet(18), DonkerRood, Qt::AlignCenter);
+    lblTitel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    imgPrent = prent("imgPrent", {360, 1320, 3015, ontwerp.prentHoogte}, true,
+                     QStringLiteral("Prent bij het liedje"));
+    Label2 = label("Label2", QStringLiteral("Kies wat je wenst"), {360, ontwerp.label2, 3015, 495},
+                   arialVet(18), DonkerBlauw);
+
+    const auto speelknop = [this](const char* naam, const char* tekst, int top, unsigned kleur) {
+        return top ? knop(naam, QLatin1String(tekst), {360, top, 3015, 615}, arialVet(15.75), kleur)
+                   : nullptr;
+    };
+    cmdKort = speelknop("cmdKort", "luisteren gewoon", ontwerp.kort, LichtGeel);
+    cmdLang = speelknop("cmdLang", "luisteren extra", ontwerp.lang, Kleur::Groen);
+    cmdZang = speelknop("cmdZang", "het lied gezongen", ontwerp.zang, Roze);
+    cmdNoten = speelknop("cmdNoten", "het notenblad", ontwerp.noten, Kleur::Cyaan);
+    cmdTekst = speelknop("cmdTekst", "de liedjestekst", ontwerp.noten, LichtOranje);
+    bied(cmdTekst, false);
+    if (ontwerp.kortLangDicht) {
+        bied(cmdKort, false);
+        bied(cmdLang, false);
+    }
+
+    txtTekst = tekstvak("txtTekst", {3480, 1320, 8295, 6015}, arialVet(14.25), 0x00000000,
+                        Kleur::Achtergrond, true);
+    txtTekst->setReadOnly(true);
+    if (ontwerp.noten) {
+        imgNoten = prent("imgNoten", {3480, 1320, 8235, 6015}, false, QStringLiteral("Notenblad"));
+        imgNoten->hide();
+    }
+    cmdEinde = knopEinde(QStringLiteral("&Sluiten"));
+
+    txtLied = new QLineEdit(this);
+    txtLied->setObjectName(QStringLiteral("txtLied"));
+    txtLied->hide();
+    for (int nummer = 1; nummer <= ontwerp.aantal; ++nummer) {
+        auto* houder = new QPlainTextEdit(this);
+        houder->setObjectName(QStringLiteral("txt%1").arg(nummer, 2, 10, QLatin1Char('0')));
+        houder->hide();
+        if (const Luisterlied* l =
+                Luisterlied::zoek(QLatin1String(ontwerp.lijst), QString::number(nummer)))
+            houder->setPlainText(alsRegels(l->tekst()));
+        txt.push_back(houder);
+    }
+
+    if (cmdKort)
+        connect(cmdKort, &QPushButton::clicked, this, [this] { speel(&Luisterlied::gewoon); });
+    if (cmdLang)
+        connect(cmdLang, &QPushButton::clicked, this, [this] { speel(&Luisterlied::extra); });
+    if (cmdZang)
+        connect(cmdZang, &QPushButton::clicked, this, [this] { speel(&Luisterlied::gezongen); });
+    if (cmdNoten) {
+        connect(cmdNoten, &QPushButton::clicked, this, &Luisterscherm::cmdNoten_Click);
+        connect(cmdTekst, &QPushButton::clicked, this, &Luisterscherm::cmdTekst_Click);
+    }
+    connect(cmdEinde, &QPushButton::clicked, this, &Luisterscherm::cmdEinde_Click);
+}
+
+const Luisterlied* Luisterscherm::lied() const {
+    const QString nummer = txtLied->text();
+    for (int n = 1; n <= m_ontwerp.aantal; ++n)
+        if (nummer == QString::number(n))
+            return Luisterlied::zoek(QLatin1String(m_ontwerp.lijst), nummer);
+    return nullptr;
+}
+
+void Luisterscherm::Form_Load() {
+    txtLied->setText(sessie().lees(Sessie::txtLied));
+    Muziek::MuziekAanUit(MediaPlayer1());
+    VulTekst();
+    ToonTitel();
+    ToonPrent();
+    if (imgNoten)
+        LaadNotenblad();
+    if (m_ontwerp.zetKnoppen)
+        ZetKnoppen();
+}
+
+void Luisterscherm::VulTekst() {
+    const QString nummer = txtLied->text();
+    for (int n = 1; n <= m_ontwerp.aantal; ++n)
+        if (nummer == QString::number(n))
+            txtTekst->setPlainText(txt[std::size_t(n - 1)]->toPlainText());
+}
+
+void Luisterscherm::ToonTitel() {
+    if (const Luisterlied* l = lied())
+        lblTitel->setText(l->titelTekst());
+}
+
+void Luisterscherm::ToonPrent() {
+    if (const Luisterlied* l = lied())
+        laadPrent(imgPrent, QStringLiteral("Beeld4"), l->prent());
+}
+
+void Luisterscherm::LaadNotenblad() {
+    if (const Luisterlied* l = lied(); l && l->notenblad())
+        laadPrent(imgNoten, QStringLiteral("Beeld4"), *l->notenblad());
+}
+
+void Luisterscherm::ZetKnoppen() {
+    const Luisterlied* l = lied();
+    if (!l)
+        return;
+    bied(cmdKort, l->heeftGewoon);
+    bied(cmdLang, l->heeftExtra);
+    bied(cmdZang, l->heeftGezongen);
+    bied(cmdNoten, l->heeftNotenblad);
+    bied(cmdTekst, false);
+}
+
+void Luisterscherm::speel(std::optional<Geluidsbestand> (Luisterlied::*bestand)() const) {
+    const Luisterlied* l = lied();
+    const std::optional<Geluidsbestand> b = l ? (l->*bestand)() : std::nullopt;
+    if (!b)
+        return; // the button is not offered for this song
+    MediaPlayer2().stop();
+    MediaPlayer2().setFile(b->pad());
+    MediaPlayer2().play();
+}
+
+// The view switch leaves both players alone: a song that plays goes on.
+void Luisterscherm::cmdNoten_Click() {
+    imgNoten->show();
+    txtTekst->hide();
+    bied(cmdTekst, true);
+    bied(cmdNoten, false);
+}
+
+void Luisterscherm::cmdTekst_Click() {
+    imgNoten->hide();
+    txtTekst->show();
+    bied(cmdTekst, false);
+    bied(cmdNoten, true);
+}
+
+void Luisterscherm::cmdEinde_Click() {
+    MediaPlayer2().stop();
+    if (!open(QLatin1String(m_ontwerp.lijst)))
+        return;
+    sluit();
+    Muziek::MuziekAanUit(MediaPlayer1());
+}
+
+} // namespace tralalino

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "shell/ui/Scherm.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tralalino {
+
+class Prent;
+struct Geluidsbestand;
+struct Luisterlied;
+
+// The six listening screens: a song's title, picture and lyrics (or its sheet music), and up
+// to three ways to hear it.
+class Luisterscherm : public Scherm {
+    Q_OBJECT
+public:
+    // A button's top in twips (left 360); 0 when the screen has no such button.
+    struct Ontwerp {
+        const char* soort;
+        const char* lijst;  // the list screen it serves and returns to
+        int aantal;         // songs 1..aantal of that list
+        int kort;           // cmdKort "luisteren gewoon"
+        int lang;           // cmdLang "luisteren extra"
+        int zang;           // cmdZang "het lied gezongen"
+        int noten;          // cmdNoten and cmdTekst; 0 also means no sheet music at all
+        bool kortLangDicht; // cmdKort and cmdLang hidden and disabled before the load steps
+        int label2;         // top of Label2
+        int prentHoogte;    // imgPrent is 3015 wide
+        bool zetKnoppen;    // whether the load runs ZetKnoppen
+    };
+    static const Ontwerp* ontwerp(const QString& soort);
+    static std::span<const Ontwerp> ontwerpen();
+
+    Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp);
+
+    void Form_Load() override;
+
+    QLabel* lblTitel;
+    Prent* imgPrent;
+    QLabel* Label2;
+    QPushButton* cmdKort = nullptr;
+    QPushButton* cmdLang = nullptr;
+    QPushButton* cmdZang = nullptr;
+    QPushButton* cmdNoten = nullptr;
+    QPushButton* cmdTekst = nullptr;
+    QPlainTextEdit* txtTekst;
+    Prent* imgNoten = nullptr;
+    QPushButton* cmdEinde;
+    QLineEdit* txtLied;
+    std::vector<QPlainTextEdit*> txt; // txt01.., the lyrics of the screen's songs
+
+private:
+    void VulTekst();
+    void ToonTitel();
+    void ToonPrent();
+    void LaadNotenblad();
+    void ZetKnoppen();
+    void speel(std::optional<Geluidsbestand> (Luisterlied::*bestand)() const);
+    void cmdNoten_Click();
+    void cmdTekst_Click();
+    void cmdEinde_Click();
+    // The song whose number is in the own txtLied; null when it matches none.
+    const Luisterlied* lied() const;
+
+    const Ontwerp& m_ontwerp;
+};
+
+} // namespace tralalino

@@ -1,0 +1,413 @@
+// The song list screens and the listening screens as a child uses them, with recording
+// players: the screen graph's rows, the songs behind the rows, markers, the buttons each
+// listening song offers, and the background music around a visit.
+#include "shell/Schermgraaf.h"
+#include "shell/ui/Prent.h"
+#include "songs/Liedjescatalogus.h"
+#include "songs/Luisterlied.h"
+#include "songs/ui/Lijstscherm.h"
+#include "songs/ui/Luisterscherm.h"
+#include "tests/support/Testprogramma.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+using namespace tralalino;
+
+namespace {
+
+const QStringList lijstschermen = {"frmSintkerst",  "frmSintkerst2", "frmSintkerst3",
+                                   "frmSintkerst4", "frmFeestspel",  "frmFeestspel2",
+                                   "frmFeestspel3", "frmDeuntje1",   "frmDeuntje2",
+                                   "frmDeuntje3",   "frmDeuntje4"};
+const QStringList luisterschermen = {"frm3Luister", "frm3Luister2", "frm3Luister3",
+                                     "frm5Luister", "frm5Luister2", "frm5Luister3"};
+
+QString naamVan(int nummer) {
+    return QStringLiteral("lbl%1").arg(nummer, 2, 10, QLatin1Char('0'));
+}
+
+// Opens a screen as the program reaches it: the start screen hidden behind it, both players
+// stopped, the trace empty. A listening screen finds `lied` in the session.
+Scherm* bereik(Testprogramma& p, const QString& scherm, const QString& lied = QStringLiteral("1")) {
+    Scherm* start = p.start();
+    p.omgeving.sessie.schrijf(Sessie::txtLied, lied);
+    Scherm* s = p.open(scherm);
+    p.schermen->verberg(start);
+    p.mp1.stop();
+    p.mp2.stop();
+    p.stappen();
+    p.spoor.clear();
+    return s;
+}
+
+// The full trace since the last call, file paths relative to the current directory.
+QString spoorTekst(Testprogramma& p) {
+    QString t = p.spoor.join(QStringLiteral("; "));
+    p.spoor.clear();
+    return t.replace(QDir::currentPath() + u'/', QString());
+}
+
+QStringList zichtbareMerken(Scherm* s) {
+    QStringList uit;
+    for (Prent* merk : static_cast<Lijstscherm*>(s)->img)
+        if (merk && merk->isVisible())
+            uit << merk->objectName();
+    return uit;
+}
+
+} // namespace
+
+class TstLiedjesschermen : public QObject {
+    Q_OBJECT
+private slots:
+    // Every exit of the 17 song screens, one row per title label, against the screen graph.
+    void graaf_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("nummer"); // the title label's number; 0 for other controls
+        const auto rijen = Schermgraaf();
+        const QRegularExpression reeks(QStringLiteral("^lbl(\\d\\d)\\.\\.lbl(\\d\\d)$"));
+        for (int i = 0; i < int(rijen.size()); ++i) {
+            const QString scherm = QLatin1String(rijen[i].scherm);
+            if (!lijstschermen.contains(scherm) && !luisterschermen.contains(scherm))
+                continue;
+            const auto m = reeks.match(QLatin1String(rijen[i].control));
+            const int van = m.hasMatch() ? m.captured(1).toInt() : 0;
+            const int tot = m.hasMatch() ? m.captured(2).toInt() : 0;
+            for (int n = van; n <= tot; ++n)
+                QTest::newRow(
+                    qPrintable(scherm + u' ' + (n ? naamVan(n) : QLatin1String(rijen[i].control))))
+                    << i << n;
+        }
+    }
+    void graaf() {
+        QFETCH(int, index);
+        QFETCH(int, nummer);
+        const GraafRij& rij = Schermgraaf()[index];
+        const QString scherm = QLatin1String(rij.scherm);
+        const QString doel = QLatin1String(rij.doel);
+        Testprogramma p; // registers every screen
+        QVERIFY(Schermen::isGeregistreerd(scherm));
+        if (!Schermen::isGeregistreerd(doel))
+            QSKIP("target screen not part of this build");
+        bereik(p, scherm);
+        p.klik(nummer ? naamVan(nummer) : QLatin1String(rij.control));
+        QString verwacht = QLatin1String(rij.stappen);
+        verwacht.replace(QLatin1String("<n>"), QString::number(nummer));
+        QCOMPARE(p.stappen().join(QStringLiteral("; ")), verwacht);
+        QCOMPARE(p.getoond()->soort(), doel);
+        QCOMPARE(p.omgeving.sessie.Eenform(), doel);
+        if (rij.verlaten == Verlaten::Gesloten)
+            QVERIFY(!p.instantie(scherm));
+        else
+            QVERIFY(p.instantie(scherm) && !p.instantie(scherm)->isVisible());
+        if (nummer) { // the listening screen took the number and shows that song
+            const Luisterlied* lied = Luisterlied::zoek(scherm, QString::number(nummer));
+            QCOMPARE(p.control<QLabel>(QStringLiteral("lblTitel"))->text(), lied->titelTekst());
+        }
+    }
+
+    // Rows that are not in number order: a click on a row chooses the song of its label, also
+    // on the empty right part of the label.
+    void rijNaarLiedje_data() {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<int>("rij");
+        QTest::addColumn<int>("nummer");
+        QTest::newRow("Sinterklaas 2, row 3") << "frmSintkerst2" << 3 << 7;
+        QTest::newRow("Sinterklaas 2, row 10") << "frmSintkerst2" << 10 << 8;
+        QTest::newRow("feesten, row 3") << "frmFeestspel" << 3 << 4;
+        QTest::newRow("feesten, row 10, direct") << "frmFeestspel" << 10 << 8;
+        QTest::newRow("spelen, row 6") << "frmFeestspel2" << 6 << 9;
+        QTest::newRow("spelen 2, row 7, direct") << "frmFeestspel3" << 7 << 10;
+    }
+    void rijNaarLiedje() {
+        QFETCH(QString, scherm);
+        QFETCH(int, rij);
+        QFETCH(int, nummer);
+        Testprogramma p;
+        auto* lijst = static_cast<Lijstscherm*>(bereik(p, scherm));
+        KlikLabel* label = nullptr;
+        for (KlikLabel* l : lijst->lbl)
+            if (lijst->ontwerpVan(l)->top() == 1320 + 600 * (rij - 1))
+                label = l;
+        QVERIFY(label);
+        QCOMPARE(label->objectName(), naamVan(nummer));
+        const Liedje* liedje = Liedjescatalogus::liedje(scherm, QString::number(nummer));
+        QCOMPARE(label->text(), liedje->caption());
+        QTest::mouseClick(label, Qt::LeftButton, {},
+                          QPoint(label->width() - 3, label->height() / 2));
+        if (liedje->speeltDirect()) {
+            QCOMPARE(lijst->txtLied->text(), QString::number(nummer));
+            QVERIFY(p.mp2.bestand().endsWith(u'/' + QLatin1String(liedje->bestand)));
+        } else {
+            QCOMPARE(p.omgeving.sessie.lees(Sessie::txtLied), QString::number(nummer));
+            QCOMPARE(p.getoond()->soort(), Liedjescatalogus::luisterscherm(scherm));
+        }
+    }
+
+    // Markers: none on a fresh list; after each direct play exactly the clicked one; the same
+    // title twice starts the song again; a list screen opened anew shows none.
+    void merktekens_data() {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<int>("eerste");
+        QTest::addColumn<int>("tweede");
+        QTest::newRow("Sinterklaas 3") << "frmSintkerst3" << 5 << 10;
+        QTest::newRow("Kerstmis") << "frmSintkerst4" << 1 << 10;
+        QTest::newRow("feesten") << "frmFeestspel" << 8 << 6;
+        QTest::newRow("spelen 2") << "frmFeestspel3" << 7 << 9;
+        QTest::newRow("deuntjes 1") << "frmDeuntje1" << 5 << 2;
+        QTest::newRow("deuntjes 2") << "frmDeuntje2" << 10 << 1;
+        QTest::newRow("deuntjes 3") << "frmDeuntje3" << 3 << 4;
+        QTest::newRow("deuntjes 4") << "frmDeuntje4" << 9 << 8;
+    }
+    void merktekens() {
+        QFETCH(QString, scherm);
+        QFETCH(int, eerste);
+        QFETCH(int, tweede);
+        Testprogramma p;
+        Scherm* s = bereik(p, scherm);
+        QCOMPARE(zichtbareMerken(s), QStringList());
+        // Exactly the markers of the direct-play songs exist.
+        const Liedjeslijst* lijst = Liedjescatalogus::lijst(scherm);
+        for (int n = 1; n <= 10; ++n)
+            QCOMPARE(s->findChild<Prent*>(Liedjeslijst::merkteken(n)) != nullptr,
+                     lijst->liedje(n).speeltDirect());
+
+        const bool stoptMuziek = Lijstscherm::ontwerp(scherm)->spelenStoptMuziek;
+        const QString speel =
+            QStringLiteral("%1stop MediaPlayer2; setFile MediaPlayer2 %2/%3; play MediaPlayer2")
+                .arg(stoptMuziek ? QStringLiteral("stop MediaPlayer1; ") : QString(),
+                     QLatin1String(lijst->geluidsmap));
+        for (int n : {eerste, tweede, tweede}) {
+            p.klik(naamVan(n));
+            QCOMPARE(spoorTekst(p), speel.arg(QLatin1String(lijst->liedje(n).bestand)));
+            QCOMPARE(zichtbareMerken(s), QStringList{Liedjeslijst::merkteken(n)});
+            QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+        }
+        // Its marker stays while the background music is switched.
+        if (s->findChild<QPushButton*>(QStringLiteral("cmdMediaPlayer"))) {
+            p.klik(QStringLiteral("cmdMediaPlayer"));
+            QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt); // both players sound together
+            QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+            QCOMPARE(zichtbareMerken(s), QStringList{Liedjeslijst::merkteken(tweede)});
+        }
+        QVERIFY(p.open(scherm) != s);
+        QCOMPARE(zichtbareMerken(p.getoond()), QStringList());
+    }
+
+    // The tune list behind the information screen: the song plays on, the marker stays.
+    void merktekenAchterInfo() {
+        Testprogramma p;
+        Scherm* s = bereik(p, QStringLiteral("frmDeuntje1"));
+        p.klik(QStringLiteral("lbl03"));
+        p.klik(QStringLiteral("cmdInfo"));
+        QCOMPARE(p.getoond()->soort(), QStringLiteral("frmInfo"));
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+        p.klik(QStringLiteral("cmdEinde"));
+        QCOMPARE(p.getoond(), s);
+        QCOMPARE(zichtbareMerken(s), QStringList{QStringLiteral("img03")});
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+    }
+
+    // A direct-play song, then a listening visit: the list that comes back is new, without
+    // markers, and the song player is silent.
+    void merktekenWegNaLuisteren_data() {
+        QTest::addColumn<QString>("scherm");
+        QTest::newRow("feesten") << "frmFeestspel";
+        QTest::newRow("Sinterklaas 3") << "frmSintkerst3";
+    }
+    void merktekenWegNaLuisteren() {
+        QFETCH(QString, scherm);
+        Testprogramma p;
+        Scherm* s = bereik(p, scherm);
+        p.klik(QStringLiteral("lbl07"));
+        p.klik(QStringLiteral("lbl02"));
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
+        p.klik(QStringLiteral("cmdEinde"));
+        QCOMPARE(p.getoond()->soort(), scherm);
+        QVERIFY(p.getoond() != s);
+        QCOMPARE(zichtbareMerken(p.getoond()), QStringList());
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+    }
+
+    // Which buttons each listening song offers after the load: hidden ones leave their place
+    // empty, the others stay where they are.
+    void zetKnoppen_data() {
+        QTest::addColumn<QString>("luister");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QStringList>("geboden");
+        struct Verborgen {
+            const char* scherm;
+            const char* knop;
+            QList<int> nummers;
+        };
+        // The buttons of each screen, and for which songs each one is hidden.
+        const QList<Verborgen> tabel = {
+            {"frm3Luister", "cmdKort", {3}},
+            {"frm3Luister", "cmdLang", {}},
+            {"frm3Luister", "cmdZang", {9, 10}},
+            {"frm3Luister", "cmdNoten", {8, 9, 10}},
+            {"frm3Luister2", "cmdKort", {5, 7, 8, 9, 10}},
+            {"frm3Luister2", "cmdLang", {}},
+            {"frm3Luister3", "cmdKort", {}},
+            {"frm3Luister3", "cmdLang", {3, 4}},
+            {"frm5Luister", "cmdZang", {}},
+            {"frm5Luister", "cmdNoten", {}},
+            {"frm5Luister", "cmdLang", {1, 2, 3, 5}},
+            {"frm5Luister2", "cmdZang", {}},
+            {"frm5Luister2", "cmdNoten", {}},
+            {"frm5Luister2", "cmdKort", {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+            {"frm5Luister2", "cmdLang", {3, 4, 5, 6, 7, 8, 9, 10}},
+            {"frm5Luister3", "cmdZang", {}},
+            {"frm5Luister3", "cmdNoten", {}},
+        };
+        for (const QString& luister : luisterschermen) {
+            const int aantal = Luisterscherm::ontwerp(luister)->aantal;
+            for (int n = 1; n <= aantal; ++n) {
+                QStringList geboden;
+                for (const Verborgen& v : tabel)
+                    if (luister == QLatin1String(v.scherm) && !v.nummers.contains(n))
+                        geboden << QLatin1String(v.knop);
+                geboden.sort();
+                QTest::newRow(qPrintable(luister + u' ' + QString::number(n)))
+                    << luister << n << geboden;
+            }
+        }
+    }
+    void zetKnoppen() {
+        QFETCH(QString, luister);
+        QFETCH(int, nummer);
+        QFETCH(QStringList, geboden);
+        Testprogramma p;
+        Scherm* s = bereik(p, luister, QString::number(nummer));
+        QStringList zichtbaar;
+        for (QPushButton* k : s->findChildren<QPushButton*>()) {
+            if (k->objectName() == QLatin1String("cmdEinde"))
+                continue;
+            QCOMPARE(k->isVisible(), k->isEnabled());
+            if (k->isVisible())
+                zichtbaar << k->objectName();
+        }
+        zichtbaar.sort();
+        QCOMPARE(zichtbaar, geboden);
+        const Luisterlied* lied =
+            Luisterlied::zoek(Liedjescatalogus::lijstschermVan(luister), QString::number(nummer));
+        QCOMPARE(p.control<QLabel>(QStringLiteral("lblTitel"))->text(), lied->titelTekst());
+        const QString tekst = p.control<QPlainTextEdit>(QStringLiteral("txtTekst"))->toPlainText();
+        QCOMPARE(tekst, lied->tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    }
+
+    // The play buttons and direct-play titles reach the right file, in the right order.
+    void speelt_data() {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<QStringList>("kliks");
+        QTest::addColumn<QString>("spoor"); // of the last click
+        QTest::newRow("vlieg op, dikke vlieg")
+            << "frmDeuntje1" << QStringList{"lbl05"}
+            << "stop MediaPlayer2; setFile MediaPlayer2 Geluid4/dikkevlieg.mid; play MediaPlayer2";
+        QTest::newRow("een dikke vlieg")
+            << "frmFeestspel3" << QStringList{"lbl08"}
+            << "stop MediaPlayer1; stop MediaPlayer2; setFile MediaPlayer2 "
+               "Geluid4/dikkevlieg2.mid; play MediaPlayer2";
+        QTest::newRow("song 3 of Sinterklaas 2")
+            << "frmSintkerst2" << QStringList{"lbl03", "cmdKort"}
+            << "stop MediaPlayer2; setFile MediaPlayer2 Geluid5/goedeheer.mid; play MediaPlayer2";
+        QTest::newRow("song 3 of Sinterklaas 3")
+            << "frmSintkerst3" << QStringList{"lbl03", "cmdKort"}
+            << "stop MediaPlayer2; setFile MediaPlayer2 Geluid5/wiedewiet.mid; play MediaPlayer2";
+        QTest::newRow("short tune beside the background music")
+            << "frmFeestspel2" << QStringList{"lbl01", "cmdKort"}
+            << "stop MediaPlayer2; setFile MediaPlayer2 Geluid/zakdoekje.mid; play MediaPlayer2";
+        QTest::newRow("sung, then long")
+            << "frmFeestspel" << QStringList{"lbl04", "cmdZang", "cmdLang"}
+            << "stop MediaPlayer2; setFile MediaPlayer2 Geluid2/langleven2.mid; play MediaPlayer2";
+        QTest::newRow("sung version")
+            << "frmSintkerst" << QStringList{"lbl01", "cmdZang"}
+            << "stop MediaPlayer2; setFile MediaPlayer2 Geluid3/bonne.mp3; play MediaPlayer2";
+        QTest::newRow("same button twice")
+            << "frmSintkerst" << QStringList{"lbl02", "cmdLang", "cmdLang"}
+            << "stop MediaPlayer2; setFile MediaPlayer2 Geluid5/kapoentje2.mid; play MediaPlayer2";
+    }
+    void speelt() {
+        QFETCH(QString, scherm);
+        QFETCH(QStringList, kliks);
+        QFETCH(QString, spoor);
+        Testprogramma p;
+        bereik(p, scherm);
+        for (const QString& k : kliks) {
+            p.spoor.clear();
+            p.klik(k);
+        }
+        QCOMPARE(spoorTekst(p), spoor);
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+    }
+
+    // The background music is off during a visit and on after it, whatever it was before.
+    void muziekOverBezoek_data() {
+        QTest::addColumn<int>("ervoor");
+        QTest::newRow("playing") << int(MediaSpeler::Speelt);
+        QTest::newRow("stopped") << int(MediaSpeler::Gestopt);
+    }
+    void muziekOverBezoek() {
+        QFETCH(int, ervoor);
+        Testprogramma p;
+        bereik(p, QStringLiteral("frmSintkerst"));
+        if (ervoor == MediaSpeler::Speelt)
+            p.mp1.play();
+        p.klik(QStringLiteral("lbl01"));
+        QCOMPARE(p.getoond()->soort(), QStringLiteral("frm3Luister"));
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
+        p.klik(QStringLiteral("cmdKort"));
+        p.klik(QStringLiteral("cmdEinde"));
+        QCOMPARE(p.getoond()->soort(), QStringLiteral("frmSintkerst"));
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
+    }
+
+    // Sheet music in place of the lyrics and back; the song that plays goes on.
+    void notenblad() {
+        Testprogramma p;
+        Scherm* s = bereik(p, QStringLiteral("frm5Luister2"), QStringLiteral("1"));
+        auto* tekst = s->findChild<QPlainTextEdit*>(QStringLiteral("txtTekst"));
+        auto* noten = s->findChild<Prent*>(QStringLiteral("imgNoten"));
+        auto* cmdNoten = s->findChild<QPushButton*>(QStringLiteral("cmdNoten"));
+        auto* cmdTekst = s->findChild<QPushButton*>(QStringLiteral("cmdTekst"));
+        QCOMPARE(s->ontwerpVan(cmdNoten), s->ontwerpVan(cmdTekst));
+        QVERIFY(tekst->isVisible() && !noten->isVisible());
+        p.klik(QStringLiteral("cmdZang"));
+        p.spoor.clear();
+        p.klik(QStringLiteral("cmdNoten"));
+        QVERIFY(!tekst->isVisible() && noten->isVisible());
+        QVERIFY(cmdTekst->isVisible() && cmdTekst->isEnabled() && !cmdNoten->isVisible() &&
+                !cmdNoten->isEnabled());
+        p.klik(QStringLiteral("cmdTekst"));
+        QVERIFY(tekst->isVisible() && !noten->isVisible());
+        QVERIFY(cmdNoten->isVisible() && !cmdTekst->isVisible() && !cmdTekst->isEnabled());
+        QCOMPARE(spoorTekst(p), QString());
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+    }
+
+    // Without their pictures (the tests run beside no Beeld3 or Beeld4) the screens stay whole
+    // and usable: empty boxes, markers from the program itself, working buttons.
+    void zonderPrenten() {
+        Testprogramma p;
+        Scherm* s = bereik(p, QStringLiteral("frmSintkerst3"));
+        QVERIFY(s->findChild<Prent*>(QStringLiteral("imgZing"))->beeld().isNull());
+        QVERIFY(!s->findChild<Prent*>(QStringLiteral("img05"))->beeld().isNull());
+        p.klik(QStringLiteral("lbl01"));
+        Scherm* luister = p.getoond();
+        QVERIFY(luister->findChild<Prent*>(QStringLiteral("imgPrent"))->beeld().isNull());
+        p.klik(QStringLiteral("cmdKort"));
+        p.klik(QStringLiteral("cmdEinde"));
+        QCOMPARE(p.getoond()->soort(), QStringLiteral("frmSintkerst3"));
+    }
+};
+
+QTEST_MAIN(TstLiedjesschermen)
+#include "tst_liedjesschermen.moc"
