@@ -51,6 +51,10 @@ if [ "$tekststrofen" -ne "$strofen" ]; then
     echo "$bron: warning: $strofen stanzas under the notes, $tekststrofen in $tekst" >&2
 fi
 
+# The introduction: the last line of the tune, played.
+"$hier/strofe.sh" "$bron" 0 "$patroon" >"$werk/voorspel.abc"
+abc2midi "$werk/voorspel.abc" -o "$werk/voorspel.mid" -quiet -silent >/dev/null
+
 lengte=0
 while :; do
     midis=()
@@ -59,8 +63,8 @@ while :; do
         abc2midi "$werk/strofe$k.abc" -o "$werk/strofe$k.mid" -quiet -silent >/dev/null
         midis+=("$werk/strofe$k.mid")
     done
-    lengte=$("$zanger" --espeak-data "$werk/espeak" --stem "$hier/zangstem" --aanloop 1.0 --tussenpoos 1.5 \
-        "$werk" "${midis[@]}")
+    lengte=$("$zanger" --espeak-data "$werk/espeak" --stem "$hier/zangstem" --aanloop 0.5 \
+        --tussenpoos 1.5 --voorspel "$werk/voorspel.mid" "$werk" "${midis[@]}")
     if [ "$strofen" -le 1 ] || awk -v l="$lengte" -v m="$maxlengte" 'BEGIN { exit !(l <= m) }'; then
         break
     fi

@@ -4,6 +4,8 @@
 #   strofe.sh BRON.abc             prints the number of stanzas
 #   strofe.sh BRON.abc K PATROON   prints the source with the w: lines of stanza K (1-based)
 #                                  and an accompaniment in the gchord pattern PATROON
+#   strofe.sh BRON.abc 0 PATROON   prints the introduction: the last music line, no words
+#                                  (nothing after the header in a tune with several voices)
 #
 # Under each music line stands one w: line per stanza. A music line with fewer w: lines than
 # the stanza number (a refrain written once) is sung with its first; W: lines are not sung.
@@ -33,10 +35,16 @@ tr -d '\r' <"$bron" | awk -v k="$2" -v patroon="$3" '
         print; kop = 0; next
     }
     kop { print; next }
+    k == 0 && (/^V:/ || /\[V:/) { stemmen = 1 }
+    k == 0 && NF && !/^[A-Za-z]:/ && !/^%/ { laatste = $0 }
+    k == 0 { next }
     /^w:/ { w[++n] = $0; next }
     /^%%/ { print; next }
     /^%/ { next }
     /^W:/ { next }
     { spoel(); print }
-    END { spoel() }
+    END {
+        if (k > 0) spoel()
+        else if (!stemmen && laatste != "") print laatste
+    }
 '

@@ -1,14 +1,16 @@
 // zanger: prepares the sung version of one song.
 //
-//   zanger [--espeak-data DIR --stem SJABLOON] [--aanloop S] [--tussenpoos S] WERKMAP
-//   COUPLET.mid... zanger --noten COUPLET.mid
+//   zanger [--espeak-data DIR --stem SJABLOON] [--aanloop S] [--tussenpoos S]
+//          [--voorspel INLEIDING.mid] WERKMAP COUPLET.mid...
+//   zanger --noten COUPLET.mid
 //
 // Each stanza file is the melody with its karaoke syllables (abc2midi output). For every
 // phrase the syllables are spoken flat by eSpeak NG; from the phoneme timings a pitch tier
 // (each vowel on its note) and a duration tier (each vowel stretched so that it starts on its
 // note) are written for Praat, which resynthesises the phrase by PSOLA (zing.praat). Also
 // written: frasen.txt (which phrase goes where), noten.txt (every sung note on the time line
-// of the finished song), begeleiding.mid (the other voices and chords, stanza after stanza).
+// of the finished song), begeleiding.mid (the introduction, then the other voices and chords
+// stanza after stanza), uitlijning.txt (words whose vowels did not match their syllables).
 // The second form prints the notes and syllables of one file.
 #include "Midibestand.h"
 
@@ -444,6 +446,7 @@ int toonNoten(const std::string& pad) {
 int zing(const std::vector<std::string>& args) {
     std::string espeakData;
     std::string stem;
+    std::string voorspel;
     double aanloop = 1.0;
     double tussenpoos = 1.0;
     std::vector<std::string> rest;
@@ -452,6 +455,8 @@ int zing(const std::vector<std::string>& args) {
             espeakData = args[++i];
         else if (args[i] == "--aanloop" && i + 1 < args.size())
             aanloop = std::stod(args[++i]);
+        else if (args[i] == "--voorspel" && i + 1 < args.size())
+            voorspel = args[++i];
         else if (args[i] == "--stem" && i + 1 < args.size())
             stem = args[++i];
         else if (args[i] == "--tussenpoos" && i + 1 < args.size())
@@ -462,6 +467,7 @@ int zing(const std::vector<std::string>& args) {
     if (rest.size() < 2) {
         std::cerr
             << "usage: zanger [--espeak-data DIR --stem SJABLOON] [--aanloop S] [--tussenpoos S] "
+               "[--voorspel INLEIDING.mid] "
                "WERKMAP COUPLET.mid...\n       zanger --noten COUPLET.mid\n";
         return 2;
     }
@@ -504,6 +510,18 @@ int zing(const std::vector<std::string>& args) {
     notenUit << "begin einde toon lettergreep\n"; // seconds in the finished song
     std::vector<KlinkendeGebeurtenis> samenspel;
     double tijd = aanloop;
+    // The introduction, melody included, gives the key and the tempo; a long one is left out.
+    if (!voorspel.empty()) {
+        const Midibestand midi = Midibestand::lees(voorspel);
+        const double lengte = midi.seconden(midi.laatsteTick());
+        if (!leesMelodie(midi).noten.empty() && lengte <= 12.0) {
+            for (auto g : begeleiding(midi, Melodie{})) {
+                g.tijd += tijd;
+                samenspel.push_back(std::move(g));
+            }
+            tijd += lengte;
+        }
+    }
     int nummer = 0;
     for (size_t c = 0; c < strofen.size(); ++c) {
         const Midibestand& midi = strofen[c];
