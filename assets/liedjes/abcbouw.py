@@ -21,6 +21,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+from fractions import Fraction
 
 # General MIDI programs for the stanzas of a long tune after the first (first = the source's own).
 STROFE_INSTRUMENTEN = [73, 11, 71, 21, 8, 68, 10, 22]
@@ -75,6 +76,41 @@ class Bron:
             if met_tekst and strofe < len(woorden):
                 uit.append(woorden[strofe])
         return uit
+
+
+def breuk(tekst, standaard):
+    m = re.match(r"(\d+)/(\d+)", tekst.strip())
+    return Fraction(int(m.group(1)), int(m.group(2))) if m else standaard
+
+
+NOOT = re.compile(r"\[([^\]|]*)\](\d*)(/*)(\d*)|(?:\^{1,2}|_{1,2}|=)?[A-Ga-gzx][,']*(\d*)(/*)(\d*)")
+
+
+def lengte(getal, streepjes, noemer):
+    teller = int(getal) if getal else 1
+    if not streepjes:
+        return Fraction(teller)
+    return Fraction(teller, int(noemer) if noemer else 2 ** len(streepjes))
+
+
+def controleer_maten(bron):
+    """Every bar must be full: a short or long bar is a typing error in a source."""
+    maatlengte = breuk(maat(bron), Fraction(1)) / breuk(bron.veld("L", "1/8"), Fraction(1, 8))
+    for nr, (muziek, _) in enumerate(bron.groepen, 1):
+        if muziek.startswith("%"):
+            continue
+        regel = re.sub(r'"[^"]*"|![^!]*!|\{[^}]*\}|\[[A-Za-z]:[^\]]*\]', "", muziek.split("%")[0])
+        for maatnr, stuk in enumerate(re.split(r":?\|[\]|:]?", regel)[:-1], 1):
+            totaal = Fraction(0)
+            for m in NOOT.finditer(stuk):
+                if m.group(1) is not None:
+                    eerste = NOOT.search(m.group(1))
+                    basis = lengte(*eerste.group(5, 6, 7)) if eerste else Fraction(1)
+                    totaal += basis * lengte(*m.group(2, 3, 4))
+                else:
+                    totaal += lengte(*m.group(5, 6, 7))
+            if totaal != maatlengte:
+                raise SystemExit(f"line {nr}, bar {maatnr}: {totaal} units instead of {maatlengte}")
 
 
 def maat(bron):
@@ -244,6 +280,7 @@ def main():
     with open(a.bron, encoding="utf-8") as f:
         tekst = f.read()
     bron = Bron(tekst)
+    controleer_maten(bron)
     os.makedirs(os.path.dirname(os.path.abspath(a.uit)), exist_ok=True)
     if a.modus == "blad":
         schrijf_blad(bron, a.uit)
