@@ -102,14 +102,12 @@ std::optional<Midibestand> leesMidi(const QByteArray& d, QString* fout) {
                 if (!l.vlq(&n) || !l.sla(n))
                     return fouts(QStringLiteral("track %1: cut off sysex").arg(s));
             } else {
-                quint8 eerste;
+                // Without a status byte, b is already the first data byte (running status).
                 if (b & 0x80) {
                     status = b;
-                    if (!l.byte(&eerste))
+                    if (!l.byte(&b))
                         return fouts(QStringLiteral("track %1: cut off event").arg(s));
-                } else if (status) {
-                    eerste = b; // running status
-                } else {
+                } else if (!status) {
                     return fouts(QStringLiteral("track %1: data byte without status").arg(s));
                 }
                 const quint8 soort = status & 0xf0;
@@ -120,7 +118,6 @@ std::optional<Midibestand> leesMidi(const QByteArray& d, QString* fout) {
                     if (soort == 0x90 && tweede > 0)
                         ++uit.noten;
                 }
-                (void)eerste;
             }
         }
         if (!einde)
