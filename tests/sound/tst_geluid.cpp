@@ -14,7 +14,27 @@ using namespace tralalino::test;
 
 namespace {
 const QString KleineSoundfont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
-}
+
+// Sets an environment variable for one test and puts the old value back.
+class Omgeving {
+public:
+    Omgeving(const char* naam, const QByteArray& waarde)
+        : naam_(naam), had_(qEnvironmentVariableIsSet(naam)), oud_(qgetenv(naam)) {
+        qputenv(naam, waarde);
+    }
+    ~Omgeving() {
+        if (had_)
+            qputenv(naam_, oud_);
+        else
+            qunsetenv(naam_);
+    }
+
+private:
+    const char* naam_;
+    bool had_;
+    QByteArray oud_;
+};
+} // namespace
 
 class TestGeluid : public QObject {
     Q_OBJECT
@@ -46,8 +66,7 @@ private slots:
     }
 
     void zonderGeluidsapparaatSpeeltHetStil() {
-        const QByteArray oud = qgetenv("SDL_AUDIODRIVER");
-        qputenv("SDL_AUDIODRIVER", "geen-apparaat");
+        Omgeving driver("SDL_AUDIODRIVER", "geen-apparaat");
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("geen geluidsapparaat")));
         {
@@ -60,7 +79,42 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt,
                                       10000);
         }
-        qputenv("SDL_AUDIODRIVER", oud);
+    }
+
+    // SDL's disk driver writes what a device would play into a file: the MIDI file, then the
+    // MP3 started while the MIDI player is stopped.
+    void hetApparaatKrijgtWatDeSpelersMaken() {
+        const QString opname = pad("opname.raw");
+        Omgeving driver("SDL_AUDIODRIVER", "disk");
+        Omgeving bestand("SDL_DISKAUDIOFILE", QFile::encodeName(opname));
+        {
+            Geluid geluid(KleineSoundfont);
+            QVERIFY(geluid.wachtTotKlaar(20000));
+            QCOMPARE(geluid.apparaat(), QStringLiteral("disk"));
+            geluid.MediaPlayer1().setFile(pad("kort.mid"));
+            geluid.MediaPlayer1().play();
+            QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt,
+                                      10000);
+            geluid.MediaPlayer2().setFile(pad("toon.mp3"));
+            geluid.MediaPlayer2().play();
+            QTest::qWait(300);
+            geluid.MediaPlayer2().stop();
+        }
+        QFile f(opname);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray data = f.readAll();
+        const auto* samples = reinterpret_cast<const float*>(data.constData());
+        const size_t n = size_t(data.size()) / sizeof(float);
+        size_t begin = 0;
+        while (begin < n && std::fabs(samples[begin]) < 1e-3f)
+            ++begin;
+        QVERIFY(begin < n);
+        // The piano notes first, then the 440 Hz tone at half scale.
+        const size_t midi = std::min(n - begin, size_t(2 * 44100 / 2));
+        QVERIFY2(piek(samples + begin, midi) > 0.01f && piek(samples + begin, midi) < 0.4f,
+                 qPrintable(QString::number(piek(samples + begin, midi))));
+        QVERIFY2(piek(samples, n) > 0.45f && piek(samples, n) < 0.55f,
+                 qPrintable(QString::number(piek(samples, n))));
     }
 
     void eindigtTerwijlBeideSpelen_data() {
