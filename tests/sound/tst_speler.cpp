@@ -232,6 +232,26 @@ private slots:
         QVERIFY(seconden(audio) >= 2.0 && seconden(audio) < 2.2);
     }
 
+    // An organ note without its note-off would sound for ever: 5 s after the last tick the
+    // file has ended all the same.
+    void eenNootZonderEindeStoptToch() {
+        const QByteArray spoor =
+            bytes({0x00, 0xc0, 19, 0x00, 0x90, 60, 100, 0x83, 0x60, 0xff, 0x2f, 0x00});
+        QByteArray midi("MThd\0\0\0\x06\0\0\0\x01\x01\xe0MTrk\0\0\0", 21);
+        midi.append(char(spoor.size())).append(spoor);
+        QVERIFY(schrijf(pad("hangt.mid"), midi));
+        Menger menger;
+        menger.laadSoundfont(KleineSoundfont);
+        MediaSpeler& speler = menger.MediaPlayer1();
+        speler.setFile(pad("hangt.mid"));
+        speler.play();
+        const auto audio = speelUit(menger, speler, 20);
+        QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
+        QVERIFY2(seconden(audio) > 5.4 && seconden(audio) < 5.6,
+                 qPrintable(QString::number(seconden(audio))));
+        QVERIFY(piek(audio.data() + audio.size() - 2 * Blok, 2 * Blok) > 0.01);
+    }
+
     void naHetEindeStartMuziekAanUitHetOpnieuw() {
         Menger menger;
         menger.laadSoundfont(KleineSoundfont);
