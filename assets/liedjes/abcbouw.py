@@ -17,7 +17,7 @@ import argparse
 import hashlib
 import os
 import re
-import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -257,17 +257,19 @@ def schrijf_blad(bron, uit, breedte=1000, hoogte=730):
         subprocess.run(["rsvg-convert", "-w", str(breedte - 30), "-b", "white", gekozen,
                         "-o", png], check=True)
         # The widest page may still be too tall: then scale to the height, white at the sides.
-        passend = os.path.join(tmp, "passend.png")
+        with open(png, "rb") as f:
+            kop = f.read(24)
+        w0, h0 = struct.unpack(">II", kop[16:24])
+        schaal = min(1.0, (breedte - 30) / w0, (hoogte - 20) / h0)
+        h = round(h0 * schaal)
         subprocess.run(["convert", png, "-background", "white", "-flatten",
-                        "-resize", f"{breedte - 30}x{hoogte - 20}>", passend], check=True)
-        h = int(subprocess.run(["identify", "-format", "%h", passend], capture_output=True,
-                               text=True, check=True).stdout)
-        subprocess.run(["convert", passend, "-gravity", "center", "-background", "white",
+                        "-resize", f"{breedte - 30}x{hoogte - 20}>", "-gravity", "center",
                         "-extent", f"{breedte}x{h + 20}", "-colors", "64", uit], check=True)
-        meet = subprocess.run(["identify", "-format", "%w %h", uit], capture_output=True,
-                              text=True, check=True).stdout.split()
-        if int(meet[0]) != breedte or int(meet[1]) > hoogte:
-            raise SystemExit(f"sheet {uit} is {meet[0]}x{meet[1]}")
+        with open(uit, "rb") as f:
+            kop = f.read(10)
+        w, h = struct.unpack("<HH", kop[6:10])
+        if kop[:3] != b"GIF" or w != breedte or h > hoogte:
+            raise SystemExit(f"sheet {uit} is {w}x{h}")
 
 
 def main():
@@ -292,8 +294,9 @@ def main():
         os.makedirs(a.herkomst, exist_ok=True)
         naam = os.path.basename(os.path.dirname(os.path.abspath(a.uit))) + "_" + os.path.basename(a.uit)
         with open(os.path.join(a.herkomst, naam + ".txt"), "w", encoding="utf-8") as f:
-            f.write("bron=" + os.path.basename(os.path.dirname(os.path.abspath(a.bron))) + "/"
-                    + os.path.basename(a.bron) + "\n")
+            # The source as a path below this folder: luister/bonne.abc, universe.abc.
+            bronpad = os.path.relpath(os.path.abspath(a.bron), os.path.dirname(os.path.abspath(__file__)))
+            f.write("bron=" + bronpad.replace(os.sep, "/") + "\n")
             f.write("sha256=" + hashlib.sha256(tekst.encode("utf-8")).hexdigest() + "\n")
             f.write("modus=" + a.modus + "\n")
 

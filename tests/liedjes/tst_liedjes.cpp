@@ -1,0 +1,450 @@
+// The song tunes and sheet music in the program folder: every file by name, nothing more,
+// each MIDI playable and of a sensible length, each sheet a readable picture, and every
+// file made from the current ABC source whose words are those of the song's lyrics.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+struct Luisterlied {
+    const char* stam;
+    const char* gewoon; // folder of the short tune, or nullptr
+    const char* extra;  // folder of the long tune, or nullptr
+    bool notenblad;
+};
+
+// The 44 listening songs, list by list.
+const Luisterlied luisterliedjes[] = {
+    {"bonne", "Geluid5", "Geluid5", true},        {"kapoentje", "Geluid5", "Geluid5", true},
+    {"paardenvoetjes", nullptr, "Geluid5", true}, {"kombinnen", "Geluid5", "Geluid5", true},
+    {"zaksint", "Geluid5", "Geluid5", true},      {"dagsint", "Geluid5", "Geluid5", true},
+    {"deurgeklopt", "Geluid5", "Geluid5", true},  {"komkijken", "Geluid5", "Geluid5", false},
+    {"stoomboot", "Geluid5", "Geluid5", false},   {"jongens", "Geluid5", "Geluid5", false},
+    {"maanbomen", "Geluid5", "Geluid5", false},   {"kloptdaar", "Geluid5", "Geluid5", false},
+    {"goedeheer", "Geluid5", "Geluid5", false},   {"komtjaren", "Geluid5", "Geluid5", false},
+    {"jarig", nullptr, "Geluid5", false},         {"aangereden", "Geluid5", "Geluid5", false},
+    {"paardziek", nullptr, "Geluid5", false},     {"witpaard", nullptr, "Geluid5", false},
+    {"hogedaken", nullptr, "Geluid5", false},     {"hijkomt", nullptr, "Geluid5", false},
+    {"windbomen", "Geluid5", "Geluid5", false},   {"fietsen", "Geluid5", "Geluid5", false},
+    {"wiedewiet", "Geluid5", nullptr, false},     {"heilig", "Geluid5", nullptr, false},
+    {"eenjarig", nullptr, nullptr, true},         {"bimbam", nullptr, nullptr, true},
+    {"3koningen", nullptr, nullptr, true},        {"langleven", nullptr, "Geluid2", true},
+    {"nieuwjaarke", nullptr, nullptr, true},      {"zakdoekje", "Geluid", "Geluid2", true},
+    {"schipper", nullptr, "Geluid2", true},       {"huigen", nullptr, nullptr, true},
+    {"arabine", nullptr, nullptr, true},          {"poppenkraam", nullptr, nullptr, true},
+    {"hinkel", nullptr, nullptr, true},           {"mijnbeen", nullptr, nullptr, true},
+    {"mooiietje", nullptr, nullptr, true},        {"rooshand", nullptr, nullptr, true},
+    {"zonzakken", nullptr, nullptr, true},        {"antoinette", nullptr, nullptr, true},
+    {"groengrasje", nullptr, nullptr, true},      {"hedenblij", nullptr, nullptr, true},
+    {"ienemiene", nullptr, nullptr, true},        {"jujupaardje", nullptr, nullptr, true},
+};
+
+// The 66 tunes played straight from a list.
+const char* const deuntjesGeluid5[] = {"vluggepiet", "armepiet",   "pietenboot",  "stoombootaan",
+                                       "verdwenen",  "zwartepiet", "herdertjes",  "stillenacht",
+                                       "geboren",    "trommelaar", "kerstklokje", "jinglebells",
+                                       "wellekome",  "engelen",    "kindeke",     "dennenboom"};
+const char* const deuntjesGeluid4[] = {
+    "foekepotterij", "overaleitjes", "wewish",       "carnaval",  "paashaas",    "nogniethuis",
+    "voorachter",    "dikkevlieg2",  "bakkerbakker", "appelboom", "stuiver",     "mijnhoed",
+    "nottebelle",    "poffertjes",   "dikkevlieg",   "maroesjka", "doremi",      "3heksen",
+    "zegjuf",        "helikopter",   "meisje",       "bruiloft",  "bambolie",    "vlinder",
+    "kersen",        "kwekkwek",     "zon",          "eekhoorn",  "keuken",      "spin",
+    "windregen",     "ezel",         "klingklang",   "napoleon",  "mannetjeboe", "markt",
+    "oorlogschip",   "circus",       "zeurenikske",  "winter",    "bolletjes",   "bodegraven",
+    "ahoy",          "krikkrak",     "8vogeltjes",   "pinda",     "autobus",     "zaltbommel",
+    "muisje",        "amsterdam"};
+
+const QStringList muziekmappen = {"Geluid", "Geluid2", "Geluid4", "Geluid5"};
+
+// Every MIDI file we make, as "folder/file", with the source it comes from.
+QMap<QString, QString> verwachteMidi() {
+    QMap<QString, QString> uit;
+    for (const auto& l : luisterliedjes) {
+        const QString bron = QStringLiteral("luister/%1.abc").arg(QLatin1String(l.stam));
+        if (l.gewoon)
+            uit.insert(
+                QStringLiteral("%1/%2.mid").arg(QLatin1String(l.gewoon), QLatin1String(l.stam)),
+                bron);
+        if (l.extra)
+            uit.insert(QStringLiteral("%1/%2").arg(QLatin1String(l.extra), QLatin1String(l.stam)) +
+                           "2.mid",
+                       bron);
+    }
+    for (const char* d : deuntjesGeluid5)
+        uit.insert(QStringLiteral("Geluid5/%1.mid").arg(QLatin1String(d)),
+                   QStringLiteral("direct/%1.abc").arg(QLatin1String(d)));
+    for (const char* d : deuntjesGeluid4)
+        uit.insert(QStringLiteral("Geluid4/%1.mid").arg(QLatin1String(d)),
+                   QStringLiteral("direct/%1.abc").arg(QLatin1String(d)));
+    uit.insert(QStringLiteral("Geluid/universe.mid"), QStringLiteral("universe.abc"));
+    return uit;
+}
+
+QMap<QString, QString> verwachteBladen() {
+    QMap<QString, QString> uit;
+    for (const auto& l : luisterliedjes)
+        if (l.notenblad)
+            uit.insert(QStringLiteral("Beeld4/%1").arg(QLatin1String(l.stam)) + "2.gif",
+                       QStringLiteral("luister/%1.abc").arg(QLatin1String(l.stam)));
+    return uit;
+}
+
+QString programmamap() {
+    return qEnvironmentVariable("TRALALINO_PROGRAMMAMAP");
+}
+QString bronmap() {
+    return qEnvironmentVariable("TRALALINO_BRONMAP") + QStringLiteral("/assets/liedjes");
+}
+
+// What the test needs of a MIDI file: its playing time and the notes of the melody channel.
+struct Midi {
+    bool geldig = false;
+    QString fout;
+    int noten = 0;
+    double seconden = 0;
+    QList<int> melodie; // pitches on channel 1, in time order
+};
+
+quint32 leesVlq(const QByteArray& d, int& i) {
+    quint32 v = 0;
+    while (i < d.size()) {
+        const auto b = quint8(d[i++]);
+        v = (v << 7) | (b & 0x7f);
+        if (!(b & 0x80))
+            break;
+    }
+    return v;
+}
+
+Midi leesMidi(const QByteArray& d) {
+    Midi m;
+    if (d.size() < 14 || !d.startsWith("MThd")) {
+        m.fout = QStringLiteral("no MThd header");
+        return m;
+    }
+    const int sporen = qFromBigEndian<quint16>(d.constData() + 10);
+    const int deling = qFromBigEndian<quint16>(d.constData() + 12);
+    if (deling <= 0 || deling & 0x8000) {
+        m.fout = QStringLiteral("unsupported time division");
+        return m;
+    }
+    struct Gebeurtenis {
+        quint64 tik;
+        int tempo; // > 0 for a tempo change
+        int toon;  // >= 0 for a melody note
+    };
+    QList<Gebeurtenis> alles;
+    int i = 14;
+    for (int s = 0; s < sporen; ++s) {
+        if (i + 8 > d.size() || d.mid(i, 4) != "MTrk") {
+            m.fout = QStringLiteral("track %1 missing").arg(s);
+            return m;
+        }
+        const int eind = i + 8 + int(qFromBigEndian<quint32>(d.constData() + i + 4));
+        if (eind > d.size()) {
+            m.fout = QStringLiteral("track %1 cut short").arg(s);
+            return m;
+        }
+        i += 8;
+        quint64 tik = 0;
+        quint8 status = 0;
+        while (i < eind) {
+            tik += leesVlq(d, i);
+            const auto b = quint8(d[i]);
+            if (b == 0xff) {
+                const auto soort = quint8(d[i + 1]);
+                i += 2;
+                const int lengte = int(leesVlq(d, i));
+                if (soort == 0x51 && lengte == 3)
+                    alles.append({tik,
+                                  (quint8(d[i]) << 16) | (quint8(d[i + 1]) << 8) | quint8(d[i + 2]),
+                                  -1});
+                alles.append({tik, 0, -1});
+                i += lengte;
+                continue;
+            }
+            if (b == 0xf0 || b == 0xf7) {
+                ++i;
+                i += int(leesVlq(d, i));
+                continue;
+            }
+            if (b & 0x80) {
+                status = b;
+                ++i;
+            }
+            const int soort = status & 0xf0;
+            const int lengte = (soort == 0xc0 || soort == 0xd0) ? 1 : 2;
+            if (soort == 0x90 && quint8(d[i + 1]) > 0) {
+                ++m.noten;
+                alles.append({tik, 0, (status & 0x0f) == 0 ? quint8(d[i]) : -1});
+            } else {
+                alles.append({tik, 0, -1});
+            }
+            i += lengte;
+        }
+        i = eind;
+    }
+    std::stable_sort(alles.begin(), alles.end(),
+                     [](const Gebeurtenis& a, const Gebeurtenis& b) { return a.tik < b.tik; });
+    double tempo = 500000; // microseconds per quarter until the first tempo event
+    quint64 vorige = 0;
+    for (const auto& g : alles) {
+        m.seconden += double(g.tik - vorige) * tempo / deling / 1e6;
+        vorige = g.tik;
+        if (g.tempo > 0)
+            tempo = g.tempo;
+        if (g.toon >= 0)
+            m.melodie.append(g.toon);
+    }
+    m.geldig = true;
+    return m;
+}
+
+QByteArray leesBestand(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Words for comparison: lower case, letters and digits only; hyphens join syllables.
+QStringList woorden(QString tekst) {
+    tekst = tekst.toLower();
+    tekst.replace(QLatin1Char('~'), QLatin1Char(' '));
+    tekst.remove(QLatin1Char('-'));
+    QStringList uit;
+    for (QString w : tekst.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        w.remove(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]")));
+        if (!w.isEmpty())
+            uit.append(w);
+    }
+    return uit;
+}
+
+// The words of each stanza in an ABC source: stanza k is the k-th w: line under each music line.
+QList<QStringList> abcStrofen(const QString& abc) {
+    QList<QStringList> strofen;
+    int k = 0;
+    bool inKop = true;
+    for (const QString& regel : abc.split(QLatin1Char('\n'))) {
+        if (inKop) {
+            inKop = !regel.startsWith(QLatin1String("K:"));
+            continue;
+        }
+        if (regel.startsWith(QLatin1String("w:"))) {
+            while (strofen.size() <= k)
+                strofen.append(QStringList());
+            strofen[k] += woorden(regel.mid(2));
+            ++k;
+        } else if (!regel.trimmed().isEmpty() && !regel.startsWith(QLatin1Char('%'))) {
+            k = 0;
+        }
+    }
+    while (!strofen.isEmpty() && strofen.last().isEmpty())
+        strofen.removeLast();
+    return strofen;
+}
+
+QList<QStringList> tekstStrofen(const QString& tekst) {
+    QList<QStringList> strofen;
+    const auto blokken = QString(tekst)
+                             .remove(QLatin1Char('\r'))
+                             .trimmed()
+                             .split(QRegularExpression(QStringLiteral("\\n\\s*\\n")));
+    for (const QString& blok : blokken)
+        strofen.append(woorden(blok));
+    return strofen;
+}
+
+QMap<QString, QString> leesHerkomst(const QString& map, const QString& uitvoer) {
+    QMap<QString, QString> velden;
+    const QString naam = QString(uitvoer).replace(QLatin1Char('/'), QLatin1Char('_')) + ".txt";
+    for (const QByteArray& regel : leesBestand(map + "/" + naam).split('\n')) {
+        const int is = regel.indexOf('=');
+        if (is > 0)
+            velden.insert(QString::fromUtf8(regel.left(is)), QString::fromUtf8(regel.mid(is + 1)));
+    }
+    return velden;
+}
+
+} // namespace
+
+class TestLiedjes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(QDir(programmamap()).exists(), qPrintable("no program folder: " + programmamap()));
+        QVERIFY2(QDir(bronmap()).exists(), qPrintable("no sources: " + bronmap()));
+    }
+
+    // Exactly the named files: none missing, none extra in our sound folders and sheet names.
+    void bestandenPrecies() {
+        QSet<QString> verwacht;
+        for (const QString& p : verwachteMidi().keys())
+            verwacht.insert(p);
+        for (const QString& p : verwachteBladen().keys())
+            verwacht.insert(p);
+        QSet<QString> gevonden;
+        for (const QString& map : muziekmappen)
+            for (const QString& f :
+                 QDir(programmamap() + "/" + map).entryList({"*.mid"}, QDir::Files))
+                gevonden.insert(map + "/" + f);
+        for (const QString& f : QDir(programmamap() + "/Beeld4").entryList({"*2.gif"}, QDir::Files))
+            gevonden.insert("Beeld4/" + f);
+        QCOMPARE(verwacht.size(), 19 + 25 + 66 + 1 + 27);
+        const auto ontbreekt = QStringList((verwacht - gevonden).values());
+        const auto teveel = QStringList((gevonden - verwacht).values());
+        QVERIFY2(ontbreekt.isEmpty(), qPrintable("missing: " + ontbreekt.join(", ")));
+        QVERIFY2(teveel.isEmpty(), qPrintable("not named anywhere: " + teveel.join(", ")));
+    }
+
+    void midi_data() {
+        QTest::addColumn<QString>("pad");
+        for (const QString& p : verwachteMidi().keys())
+            QTest::newRow(qPrintable(p)) << p;
+    }
+
+    void midi() {
+        QFETCH(QString, pad);
+        const QByteArray d = leesBestand(programmamap() + "/" + pad);
+        QVERIFY2(!d.isEmpty(), "missing or empty");
+        const Midi m = leesMidi(d);
+        QVERIFY2(m.geldig, qPrintable(m.fout));
+        QVERIFY(m.noten > 10);
+        QVERIFY2(!m.melodie.isEmpty(), "no melody on channel 1");
+        const bool achtergrond = pad == QLatin1String("Geluid/universe.mid");
+        const double minst = achtergrond ? 60 : 10, hoogst = achtergrond ? 180 : 240;
+        QVERIFY2(m.seconden >= minst && m.seconden <= hoogst,
+                 qPrintable(QStringLiteral("%1 s").arg(m.seconden)));
+    }
+
+    void notenblad_data() {
+        QTest::addColumn<QString>("pad");
+        for (const QString& p : verwachteBladen().keys())
+            QTest::newRow(qPrintable(p)) << p;
+    }
+
+    // Shown at its own size in a box of about 1000 x 730 pixels: it must fit and be legible.
+    void notenblad() {
+        QFETCH(QString, pad);
+        QImage beeld;
+        QVERIFY2(beeld.load(programmamap() + "/" + pad, "GIF"), "does not decode as GIF");
+        QCOMPARE(beeld.width(), 1000);
+        QVERIFY2(beeld.height() >= 250 && beeld.height() <= 730,
+                 qPrintable(QString::number(beeld.height())));
+        QCOMPARE(beeld.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(beeld.pixelColor(999, beeld.height() - 1), QColor(Qt::white));
+        int inkt = 0;
+        const QImage grijs = beeld.convertToFormat(QImage::Format_Grayscale8);
+        for (int y = 0; y < grijs.height(); ++y)
+            for (int x = 0; x < grijs.width(); ++x)
+                inkt += qGray(grijs.pixel(x, y)) < 100;
+        const double deel = double(inkt) / (grijs.width() * grijs.height());
+        QVERIFY2(deel > 0.02 && deel < 0.3, qPrintable(QStringLiteral("ink %1").arg(deel)));
+    }
+
+    void herkomst_data() {
+        QTest::addColumn<QString>("pad");
+        QTest::addColumn<QString>("bron");
+        const auto alles = verwachteMidi().toStdMap();
+        for (const auto& [pad, bron] : alles)
+            QTest::newRow(qPrintable(pad)) << pad << bron;
+        for (const auto& [pad, bron] : verwachteBladen().toStdMap())
+            QTest::newRow(qPrintable(pad)) << pad << bron;
+    }
+
+    // Each file comes from the right source as it stands now, so a song's tunes, its sheet
+    // and its sung version (which reads the same source) cannot drift apart.
+    void herkomst() {
+        QFETCH(QString, pad);
+        QFETCH(QString, bron);
+        const QString map = qEnvironmentVariable("LIEDJES_HERKOMST");
+        QVERIFY2(!map.isEmpty(), "LIEDJES_HERKOMST not set");
+        const auto velden = leesHerkomst(map, pad);
+        QCOMPARE(velden.value("bron"), bron);
+        const QByteArray inhoud = leesBestand(bronmap() + "/" + bron);
+        QVERIFY(!inhoud.isEmpty());
+        QCOMPARE(velden.value("sha256"),
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(inhoud, QCryptographicHash::Sha256).toHex()));
+    }
+
+    void kortIsBeginVanLang_data() {
+        QTest::addColumn<QString>("kort");
+        QTest::addColumn<QString>("lang");
+        for (const auto& l : luisterliedjes)
+            if (l.gewoon && l.extra)
+                QTest::newRow(l.stam)
+                    << QStringLiteral("%1/%2.mid")
+                           .arg(QLatin1String(l.gewoon), QLatin1String(l.stam))
+                    << QStringLiteral("%1/%2").arg(QLatin1String(l.extra), QLatin1String(l.stam)) +
+                           "2.mid";
+    }
+
+    // The long tune opens with the same intro and first stanza as the short one.
+    void kortIsBeginVanLang() {
+        QFETCH(QString, kort);
+        QFETCH(QString, lang);
+        const Midi k = leesMidi(leesBestand(programmamap() + "/" + kort));
+        const Midi l = leesMidi(leesBestand(programmamap() + "/" + lang));
+        QVERIFY(k.geldig && l.geldig);
+        QVERIFY(l.melodie.size() > k.melodie.size());
+        QCOMPARE(l.melodie.mid(0, k.melodie.size()), k.melodie);
+        QVERIFY(l.seconden > k.seconden);
+    }
+
+    void woordenVergelijken_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("verwacht");
+        QTest::newRow("syllables")
+            << "Sin-ter-klaas ka-poen-tje, _ _" << QStringList{"sinterklaas", "kapoentje"};
+        QTest::newRow("joined on one note") << "'t~dak, hop!" << QStringList{"t", "dak", "hop"};
+        QTest::newRow("lyric line") << "\"Kom erbij!\" Tring-tring, één been"
+                                    << QStringList{"kom", "erbij", "tringtring", "één", "been"};
+    }
+
+    void woordenVergelijken() {
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, verwacht);
+        QCOMPARE(woorden(tekst), verwacht);
+    }
+
+    void strofenUitAbc() {
+        const QString abc = QStringLiteral("X:1\nK:C\nCDEF|\nw:een twee drie vier\nw:a b c d\n"
+                                           "%%MIDI program 1\nGABc|\nw:vijf zes ze-ven\nw:e f\n");
+        const QList<QStringList> verwacht = {
+            {"een", "twee", "drie", "vier", "vijf", "zes", "zeven"},
+            {"a", "b", "c", "d", "e", "f"}};
+        QCOMPARE(abcStrofen(abc), verwacht);
+    }
+
+    void liedtekst_data() {
+        QTest::addColumn<QString>("stam");
+        for (const auto& l : luisterliedjes)
+            QTest::newRow(l.stam) << QString::fromLatin1(l.stam);
+    }
+
+    // The words under the notes, stanza by stanza, are the song's lyrics word for word.
+    void liedtekst() {
+        QFETCH(QString, stam);
+        const QString tekstpad =
+            qEnvironmentVariable("TRALALINO_BRONMAP") + "/songs/liedteksten/" + stam + ".txt";
+        const QByteArray tekst = leesBestand(tekstpad);
+        QVERIFY2(!tekst.isEmpty(), qPrintable("no lyrics: " + tekstpad));
+        const auto abc = QString::fromUtf8(leesBestand(bronmap() + "/luister/" + stam + ".abc"));
+        const auto inAbc = abcStrofen(abc);
+        const auto inTekst = tekstStrofen(QString::fromUtf8(tekst));
+        QCOMPARE(inAbc.size(), inTekst.size());
+        for (int k = 0; k < inTekst.size(); ++k)
+            QCOMPARE(inAbc[k].join(' '), inTekst[k].join(' '));
+    }
+};
+
+QTEST_MAIN(TestLiedjes)
+#include "tst_liedjes.moc"
