@@ -129,6 +129,8 @@ Lijstscherm::Lijstscherm(Schermen& schermen, const Ontwerp& ontwerp)
             klikLabel(naam.constData(), m_lijst.liedje(nummer).caption(),
                       {360, 1320 + 600 * rij, ontwerp.breedtes[std::size_t(nummer - 1)], 495},
                       arialVet(18), titelkleur(nummer, ontwerp.sintkleuren));
+        // The widths fit the captions with little room: a rounded font size must not wrap them.
+        l->setWordWrap(false);
         connect(l, &KlikLabel::clicked, this, [this, nummer] { lbl_Click(nummer); });
         lbl[std::size_t(nummer - 1)] = l;
     }
