@@ -305,8 +305,6 @@ FraseUit zingFrase(const Frase& frase, const std::string& stam, int rate, std::o
     for (size_t w = 0; w < woorden.size(); ++w) {
         auto& k = kernen[w];
         const size_t n = woordGrepen[w].size();
-        if (k.size() != n)
-            log << gesproken[w] << ": " << n << " syllable(s), " << k.size() << " vowel(s)\n";
         // eSpeak sometimes splits a diphthong into two vowels: join neighbours first.
         for (size_t i = 0; k.size() > n && i + 1 < k.size();) {
             if (k[i + 1].first == k[i].second + 1) {
@@ -316,6 +314,8 @@ FraseUit zingFrase(const Frase& frase, const std::string& stam, int rate, std::o
                 ++i;
             }
         }
+        if (k.size() != n)
+            log << gesproken[w] << ": " << n << " syllable(s), " << k.size() << " vowel(s)\n";
         while (k.size() > n && k.size() > 1) {
             k[k.size() - 2].second = k.back().second;
             k.pop_back();
