@@ -11,7 +11,7 @@ Componist Componist::lees(const QString& nummer) {
     const QString pad = WerkmapPad(QStringLiteral("Data"), QStringLiteral("Componist2.txt"));
     const Recordlezer::Record record = Recordlezer::leesRecord(pad, nummer);
     if (record.fout != Recordlezer::Fout::Geen) {
-        qWarning().noquote() << pad + QStringLiteral(": ") +
+        qWarning().noquote() << QStringLiteral("tralalino: ") + pad + QStringLiteral(": ") +
                                     Recordlezer::beschrijving(record.fout, nummer);
         return {};
     }
@@ -25,9 +25,10 @@ Componist Componist::lees(const QString& nummer) {
         componist.stukken[i] = veld(8 + i);
     }
     if (v.size() < 13)
-        qWarning().noquote() << pad + QStringLiteral(": line %1 has %2 fields, 13 needed")
-                                          .arg(nummer.trimmed())
-                                          .arg(v.size());
+        qWarning().noquote() << QStringLiteral("tralalino: ") + pad +
+                                    QStringLiteral(": regel %1 heeft %2 velden, 13 nodig")
+                                        .arg(nummer.trimmed())
+                                        .arg(v.size());
     return componist;
 }
 

@@ -61,11 +61,11 @@ QString Recordlezer::beschrijving(Fout fout, const QString& nummer) {
     case Fout::Geen:
         break;
     case Fout::BestandOntbreekt:
-        return QStringLiteral("cannot open the file");
+        return QStringLiteral("bestand niet te openen");
     case Fout::VoorbijEinde:
-        return QStringLiteral("no line %1").arg(nummer.trimmed());
+        return QStringLiteral("regel %1 ontbreekt").arg(nummer.trimmed());
     case Fout::GeenGetal:
-        return QStringLiteral("record number \"%1\" is not a number").arg(nummer);
+        return QStringLiteral("recordnummer \"%1\" is geen getal").arg(nummer);
     }
     return {};
 }

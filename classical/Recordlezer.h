@@ -30,7 +30,7 @@ public:
     static QStringList splits(const QString& regel);
     static QString decodeer(const QByteArray& regel);
 
-    // What went wrong, for the line on standard error ("no line 98").
+    // What went wrong, for the line on standard error ("regel 98 ontbreekt").
     static QString beschrijving(Fout fout, const QString& nummer);
 };
 

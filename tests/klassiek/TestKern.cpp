@@ -242,20 +242,22 @@ private slots:
         QCOMPARE(*heel.prent, QStringLiteral("Beeld3/componisten/onbekend.gif"));
         QCOMPARE(*heel.titel, QStringLiteral("Greensleeves"));
 
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("Componist.txt: line 2 has 4 ")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "Componist.txt: regel 2 heeft 4 velden")));
         const Muziekstuk kort = Muziekstuk::lees(QStringLiteral("2"));
         QCOMPARE(kort.naam.value_or(QString()), QStringLiteral("Kort"));
         QCOMPARE(kort.prent.value_or(QString()), QStringLiteral("prent.gif"));
         QVERIFY(!kort.titel);
 
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("Componist.txt: no line 3$")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("Componist.txt: regel 3 ontbreekt$")));
         QVERIFY(!Muziekstuk::lees(QStringLiteral("3")).naam);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not a number")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("\"twee\" is geen getal")));
         QVERIFY(!Muziekstuk::lees(QStringLiteral("twee")).naam);
         QFile::remove(QStringLiteral("Data/Componist.txt"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot open")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("bestand niet te openen")));
         QVERIFY(!Muziekstuk::lees(QStringLiteral("1")).naam);
     }
 
@@ -271,13 +273,15 @@ private slots:
         QCOMPARE(*heel.stukken[0], QStringLiteral("12"));
         QCOMPARE(*heel.stukken[4], QStringLiteral("0"));
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("line 2 has 9 ")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("regel 2 heeft 9 velden")));
         const Componist kort = Componist::lees(QStringLiteral("2"));
         QCOMPARE(*kort.titels[2], QStringLiteral("C"));
         QCOMPARE(*kort.stukken[0], QStringLiteral("5"));
         QVERIFY(!kort.stukken[1]);
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no line 30$")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("regel 30 ontbreekt$")));
         QVERIFY(!Componist::lees(QStringLiteral("30")).naam);
     }
 };

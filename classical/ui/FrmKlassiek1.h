@@ -1,0 +1,51 @@
+#pragma once
+
+#include "classical/ui/KlassiekScherm.h"
+
+#include <array>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tralalino {
+
+// The timeline: a century bar and the prompt to press "Tonen", which plays the composition
+// chosen before (session field txtComponist), lights up its century and shows the composer's
+// picture, name, the title and his biography.
+class FrmKlassiek1 : public KlassiekScherm {
+    Q_OBJECT
+public:
+    explicit FrmKlassiek1(Schermen& schermen);
+
+    // The colour with which the bar marks a century, &H00BBGGRR&.
+    static constexpr unsigned Wit = 0x00FFFFFF;
+    static constexpr unsigned kleurVan16 = 0x00C0E0FF;
+    static constexpr unsigned kleurVan17 = 0x000080FF;
+
+    // lbl16..lbl20 and lbl21 ("NU").
+    std::array<QLabel*, 6> lblEeuwen{};
+    QLabel* lblNaam;
+    QLabel* lblGeluid2;
+    QLabel* lblGeluid;
+    QPlainTextEdit* txtInfo;
+    QLabel* lblTonen;
+    QPushButton* cmdTonen;
+    QLabel* lblEeuw; // the century as read; never shown
+    QPushButton* cmdMediaPlayer;
+    QPushButton* cmdEinde;
+
+    // The background of a century label as it is now, &H00BBGGRR&.
+    unsigned achtergrondVan(const QLabel* eeuwlabel) const;
+
+private:
+    void cmdTonen_Click();
+    void LeesComponist(const QString& nummer);
+    // False when the composition's sound file is not there (it is handed to the player anyway).
+    bool KiesMuziek(const QString& nummer);
+    void KleurEeuw();
+    void ToonLevensloop(const QString& nummer, bool metMuziek);
+    void kleur(QLabel* eeuwlabel, unsigned kleur);
+};
+
+} // namespace tralalino

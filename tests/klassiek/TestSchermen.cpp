@@ -1,0 +1,605 @@
+// The composer menu, the composer screen and the timeline, with real widgets, recording players
+// and small data files written into a temporary working directory.
+
+#include "classical/Klassiekcatalogus.h"
+#include "classical/Levensloop.h"
+#include "classical/ui/FrmKlassiek1.h"
+#include "classical/ui/FrmKlassiek2.h"
+#include "classical/ui/FrmMenu4.h"
+#include "classical/ui/KlassiekSchermen.h"
+#include "shell/Schermgraaf.h"
+#include "shell/ui/KlikLabel.h"
+#include "shell/ui/Prent.h"
+#include "tests/support/Testprogramma.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+using namespace tralalino;
+
+namespace {
+
+const QStringList klassiekeSchermen = {"frmMenu4", "frmKlassiek2", "frmKlassiek1"};
+const QString prentpad = QStringLiteral("Beeld3/componisten/proef.png");
+
+void schrijf(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhoud);
+}
+
+// A data file as the program reads it: Windows-1252, CR LF.
+void schrijfRegels(const QString& pad, const QStringList& regels) {
+    QStringEncoder encoder("windows-1252");
+    QByteArray inhoud;
+    for (const QString& r : regels)
+        inhoud += encoder.encode(r) + "\r\n";
+    schrijf(pad, inhoud);
+}
+
+// Line n of the composition file: a name, a century and a title that name the line.
+QString stukregel(int n, const QString& eeuw = QStringLiteral("19e eeuw")) {
+    return QStringLiteral("%1|Componist %1|%2|%3|1800-1900|Titel %1").arg(n).arg(eeuw, prentpad);
+}
+
+// Line k of the composer file: two titles, slots 3..5 empty.
+QString componistregel(int k) {
+    return QStringLiteral("%1|Componist %1|%2|Stuk %1a|Stuk %1b|0|0|0|%3|%4|0|0|0")
+        .arg(k)
+        .arg(prentpad)
+        .arg(2 * k)
+        .arg(2 * k + 1);
+}
+
+void schrijfGewoneGegevens() {
+    QStringList stukken, componisten;
+    for (int n = 1; n <= 97; ++n)
+        stukken << stukregel(n);
+    for (int k = 1; k <= 27; ++k)
+        componisten << componistregel(k);
+    componisten[4] = QStringLiteral("5|Georges Bizet|%1|Habanera|Torero|Ouverture|Farandole|"
+                                    "Duet|12|13|14|15|16")
+                         .arg(prentpad);
+    schrijfRegels(QStringLiteral("Data/Componist.txt"), stukken);
+    schrijfRegels(QStringLiteral("Data/Componist2.txt"), componisten);
+    QDir().mkpath(QStringLiteral("Geluid7"));
+    for (const Stukvermelding& s : Klassiekcatalogus::stukken())
+        schrijf(QStringLiteral("Geluid7/") + QLatin1String(s.geluid) + QStringLiteral(".mid"),
+                "MThd");
+}
+
+QString stappen(Testprogramma& p) {
+    return p.stappen().join(QStringLiteral("; "));
+}
+
+} // namespace
+
+class TestSchermen : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_map;
+    QString m_vorige;
+
+    // The program with the start screen loaded behind `scherm`, players stopped, trace empty.
+    static Scherm* bereik(Testprogramma& p, const QString& scherm) {
+        Scherm* start = p.start();
+        Scherm* s = p.open(scherm);
+        p.schermen->verberg(start);
+        p.mp1.stop();
+        p.mp2.stop();
+        p.stappen();
+        return s;
+    }
+    static FrmKlassiek1* tijdsbalk(Testprogramma& p, const QString& nummer) {
+        p.omgeving.sessie.schrijf(Sessie::txtComponist, nummer);
+        return qobject_cast<FrmKlassiek1*>(bereik(p, QStringLiteral("frmKlassiek1")));
+    }
+    static FrmKlassiek2* componistscherm(Testprogramma& p, const QString& nummer) {
+        p.omgeving.sessie.schrijf(Sessie::txtComponist2, nummer);
+        return qobject_cast<FrmKlassiek2*>(bereik(p, QStringLiteral("frmKlassiek2")));
+    }
+
+private slots:
+    void initTestCase() {
+        registreerKlassiekSchermen();
+        QVERIFY(m_map.isValid());
+        m_vorige = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_map.path()));
+        QDir().mkpath(QStringLiteral("Beeld3/componisten"));
+        QImage beeld(20, 30, QImage::Format_RGB32);
+        beeld.fill(Qt::darkRed);
+        QVERIFY(beeld.save(prentpad));
+    }
+    void init() { schrijfGewoneGegevens(); }
+    void cleanupTestCase() { QDir::setCurrent(m_vorige); }
+
+    // Every exit of the three screens, each composer button with its own number.
+    void schermgraaf_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("k");
+        const auto rijen = Schermgraaf();
+        for (int i = 0; i < int(rijen.size()); ++i) {
+            const GraafRij& rij = rijen[i];
+            if (!klassiekeSchermen.contains(QLatin1String(rij.scherm)))
+                continue;
+            const QString control = QLatin1String(rij.control);
+            if (control == QLatin1String("composer screen") ||
+                control == QLatin1String("composition")) {
+                const Knopdoel doel = control == QLatin1String("composition")
+                                          ? Knopdoel::Tijdsbalk
+                                          : Knopdoel::Componistscherm;
+                for (const Componistknop& k : Klassiekcatalogus::knoppen())
+                    if (k.doel == doel)
+                        QTest::addRow("%s Command%d", rij.scherm, k.knop)
+                            << i << QStringLiteral("Command%1").arg(k.knop)
+                            << QString::fromLatin1(k.nummer);
+            } else {
+                // Beluisteren hands on the second title of composer 4: composition 9.
+                QTest::addRow("%s %s", rij.scherm, rij.control) << i << control << "9";
+            }
+        }
+    }
+    void schermgraaf() {
+        QFETCH(int, index);
+        QFETCH(QString, control);
+        QFETCH(QString, k);
+        const GraafRij& rij = Schermgraaf()[index];
+        const QString scherm = QLatin1String(rij.scherm);
+        const QString doel = QLatin1String(rij.doel);
+        if (!Schermen::isGeregistreerd(doel))
+            QSKIP("target screen not part of this build");
+
+        Testprogramma p;
+        p.omgeving.sessie.schrijf(Sessie::txtComponist2, QStringLiteral("4"));
+        bereik(p, scherm);
+        if (control == QLatin1String("cmdLuisteren")) {
+            p.klik(QStringLiteral("lblGeluid2"));
+            QCOMPARE(stappen(p), QString());
+        }
+        p.klik(control);
+
+        QCOMPARE(stappen(p), QString::fromLatin1(rij.stappen).replace(QLatin1String("<k>"), k));
+        QVERIFY(p.getoond());
+        QCOMPARE(p.getoond()->soort(), doel);
+        QVERIFY(p.getoond()->isVisible());
+        QCOMPARE(p.omgeving.sessie.Eenform(), doel);
+        if (rij.verlaten == Verlaten::Gesloten)
+            QVERIFY(!p.instantie(scherm));
+        if (rij.verlaten == Verlaten::Verborgen)
+            QVERIFY(p.instantie(scherm) && !p.instantie(scherm)->isVisible());
+    }
+
+    void menuOpbouw() {
+        Testprogramma p;
+        auto* menu = qobject_cast<FrmMenu4*>(bereik(p, QStringLiteral("frmMenu4")));
+        QVERIFY(menu);
+        // Read down the columns, the captions are in alphabetical order.
+        QStringList captions;
+        for (int i = 0; i < 46; ++i) {
+            QPushButton* k = p.control<QPushButton>(QStringLiteral("Command%1").arg(i + 1));
+            QCOMPARE(k, menu->Command[i]);
+            QVERIFY(k->isVisible());
+            captions << k->text();
+            QCOMPARE(menu->ontwerpVan(k)->size(), QSize(2175, 495));
+        }
+        QCOMPARE(captions.first(), QStringLiteral("Onbekend"));
+        QCOMPARE(menu->ontwerpVan(menu->Command[9])->topLeft(), QPoint(360, 1320 + 9 * 600));
+        QCOMPARE(menu->ontwerpVan(menu->Command[20])->topLeft(), QPoint(4920, 1320 + 4 * 600));
+        QCOMPARE(menu->ontwerpVan(menu->Command[25])->topLeft(), QPoint(4920, 1320 + 9 * 600));
+        QCOMPARE(menu->ontwerpVan(menu->Command[45])->topLeft(), QPoint(9480, 1320 + 9 * 600));
+        QCOMPARE(menu->Command[31]->text(), QStringLiteral("Rimsky-Korsakov"));
+        QVERIFY(menu->Command[31]->font().bold());
+        QVERIFY(!menu->Command[30]->font().bold());
+        QVERIFY(menu->Command[31]->font().pixelSize() < menu->Command[30]->font().pixelSize());
+        // The middle column stands below the picture.
+        const QRect prent = *menu->ontwerpVan(menu->img01);
+        for (int i = 20; i < 26; ++i)
+            QVERIFY(!menu->ontwerpVan(menu->Command[i])->intersects(prent));
+    }
+
+    void bizetEnBenoit() {
+        Testprogramma p;
+        bereik(p, QStringLiteral("frmMenu4"));
+        p.klik(QStringLiteral("Command7"));
+        QCOMPARE(p.omgeving.sessie.lees(Sessie::txtComponist2), QStringLiteral("5"));
+        auto* k2 = qobject_cast<FrmKlassiek2*>(p.getoond());
+        QVERIFY(k2);
+        QCOMPARE(k2->lblNaam->text(), QStringLiteral("Georges Bizet"));
+        QStringList titels;
+        for (KlikLabel* l : k2->lblGeluid) {
+            QVERIFY(l->isVisible());
+            titels << l->text();
+        }
+        QCOMPARE(titels, QStringList({"Habanera", "Torero", "Ouverture", "Farandole", "Duet"}));
+        QCOMPARE(k2->txtMuziek[4]->text(), QStringLiteral("16"));
+        QVERIFY(!k2->imgComponist->beeld().isNull());
+
+        Testprogramma q;
+        bereik(q, QStringLiteral("frmMenu4"));
+        q.klik(QStringLiteral("Command5"));
+        QCOMPARE(q.omgeving.sessie.lees(Sessie::txtComponist), QStringLiteral("10"));
+        auto* k1 = qobject_cast<FrmKlassiek1*>(q.getoond());
+        QVERIFY(k1);
+        // Nothing is read or played before "Tonen".
+        QVERIFY(k1->lblTonen->isVisible() && k1->cmdTonen->isVisible());
+        QVERIFY(!k1->txtInfo->isVisible() && !k1->lblNaam->isVisible());
+        QVERIFY(q.mp2.bestand().isEmpty());
+        QVERIFY(!q.instantie(QStringLiteral("frmKlassiek2")));
+    }
+
+    // "0" hides title slots 3..5 only; in slots 1 and 2 it is an ordinary title.
+    void verbergLeeg_data() {
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<QList<bool>>("zichtbaar");
+        QTest::newRow("two titles")
+            << "1|A|x.gif|Een|Twee|0|0|0|1|2|0|0|0" << QList<bool>{true, true, false, false, false};
+        QTest::newRow("gap in the middle") << "1|A|x.gif|Een|Twee|Drie|0|Vijf|1|2|3|0|5"
+                                           << QList<bool>{true, true, true, false, true};
+        QTest::newRow("zero in slots 1 and 2")
+            << "1|A|x.gif|0|0|Drie|0|0|7|8|9|0|0" << QList<bool>{true, true, true, false, false};
+        QTest::newRow("zero with blanks is a title")
+            << "1|A|x.gif|Een|Twee| 0|00|0 |1|2|3|4|5" << QList<bool>{true, true, true, true, true};
+    }
+    void verbergLeeg() {
+        QFETCH(QString, regel);
+        QFETCH(QList<bool>, zichtbaar);
+        schrijfRegels(QStringLiteral("Data/Componist2.txt"), {regel});
+        Testprogramma p;
+        FrmKlassiek2* k2 = componistscherm(p, QStringLiteral("1"));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(k2->lblGeluid[i]->isVisible(), zichtbaar[i]);
+            QCOMPARE(k2->lblGeluid[i]->isEnabled(), zichtbaar[i]);
+        }
+        // A "0" in slot 1 is shown and can be chosen like any title.
+        p.klik(QStringLiteral("lblGeluid1"));
+        QCOMPARE(k2->lblKeuze->text(), k2->lblGeluid[0]->text());
+        QCOMPARE(k2->txtComponist->text(), k2->txtMuziek[0]->text());
+    }
+
+    void keuzeVervangenEnDoorgegeven() {
+        schrijfRegels(QStringLiteral("Data/Componist2.txt"),
+                      {QStringLiteral("1|Mozart|%1|Nachtmusik|Turkse mars|Papageno|40e|Ah vous|"
+                                      "54|55|56|57|58")
+                           .arg(prentpad)});
+        Testprogramma p;
+        FrmKlassiek2* k2 = componistscherm(p, QStringLiteral("1"));
+        // Nothing chosen yet: no choice shown, "Beluisteren" cannot be pressed.
+        QVERIFY(!k2->lblKeuze->isVisible() && !k2->lblKeuze2->isVisible());
+        QVERIFY(!k2->cmdLuisteren->isVisible() && !k2->cmdLuisteren->isEnabled());
+        p.klik(QStringLiteral("lblGeluid2"));
+        QCOMPARE(k2->lblKeuze->text(), QStringLiteral("Turkse mars"));
+        QVERIFY(k2->lblKeuze->isVisible() && k2->lblKeuze2->isVisible());
+        QVERIFY(k2->cmdLuisteren->isVisible() && k2->cmdLuisteren->isEnabled());
+        p.klik(QStringLiteral("lblGeluid4"));
+        QCOMPARE(k2->lblKeuze->text(), QStringLiteral("40e"));
+        QCOMPARE(k2->txtComponist->text(), QStringLiteral("57"));
+        // Choosing writes nothing into the session; "Beluisteren" does.
+        QCOMPARE(stappen(p), QString());
+        p.klik(QStringLiteral("cmdLuisteren"));
+        QCOMPARE(p.omgeving.sessie.lees(Sessie::txtComponist), QStringLiteral("57"));
+        QCOMPARE(p.getoond()->soort(), QStringLiteral("frmKlassiek1"));
+    }
+
+    void kleurEeuw_data() {
+        QTest::addColumn<QString>("eeuw");
+        QTest::addColumn<int>("label"); // -1: none
+        QTest::addColumn<unsigned>("kleur");
+        QTest::newRow("16") << "16e eeuw" << 0 << 0x00C0E0FFu;
+        QTest::newRow("17") << "17e eeuw" << 1 << 0x000080FFu;
+        QTest::newRow("18") << "18e eeuw" << 2 << 0x00FF80FFu;
+        QTest::newRow("19") << "19e eeuw" << 3 << 0x0000FFFFu;
+        QTest::newRow("20") << "20e eeuw" << 4 << 0x0000FF00u;
+        QTest::newRow("21") << "21e eeuw" << -1 << 0u;
+        QTest::newRow("NU") << "NU" << -1 << 0u;
+        QTest::newRow("capital") << "19e Eeuw" << -1 << 0u;
+        QTest::newRow("blank after") << "19e eeuw " << -1 << 0u;
+        QTest::newRow("empty") << "" << -1 << 0u;
+    }
+    void kleurEeuw() {
+        QFETCH(QString, eeuw);
+        QFETCH(int, label);
+        QFETCH(unsigned, kleur);
+        schrijfRegels(QStringLiteral("Data/Componist.txt"), {stukregel(1), stukregel(2, eeuw)});
+        Testprogramma p;
+        FrmKlassiek1* k1 = tijdsbalk(p, QStringLiteral("2"));
+        for (QLabel* l : k1->lblEeuwen)
+            QCOMPARE(k1->achtergrondVan(l), FrmKlassiek1::Wit);
+        p.klik(QStringLiteral("cmdTonen"));
+        QCOMPARE(k1->lblEeuw->text(), eeuw);
+        QVERIFY(!k1->lblEeuw->isVisible());
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(k1->achtergrondVan(k1->lblEeuwen[i]), i == label ? kleur : FrmKlassiek1::Wit);
+    }
+
+    // Composition 7: line 7, beethoven1.mid from Geluid7 under the working directory, the
+    // Beethoven biography; "Tonen" is gone afterwards.
+    void tonen() {
+        Testprogramma p;
+        p.mp2.setFile(QStringLiteral("eerder.mid"));
+        FrmKlassiek1* k1 = tijdsbalk(p, QStringLiteral("7"));
+        p.klik(QStringLiteral("cmdTonen"));
+        const QString midi = QDir::currentPath() + QStringLiteral("/Geluid7/beethoven1.mid");
+        QCOMPARE(p.spoor, QStringList({"setFile MediaPlayer2 " + midi, "play MediaPlayer2"}));
+        QCOMPARE(k1->lblNaam->text(), QStringLiteral("Componist 7"));
+        QCOMPARE(k1->lblGeluid->text(), QStringLiteral("Titel 7"));
+        QCOMPARE(k1->txtInfo->toPlainText(),
+                 Levensloop::tekst(QStringLiteral("txt5")).replace(QStringLiteral("\r\n"), "\n"));
+        QVERIFY(k1->txtInfo->toPlainText().contains(QStringLiteral("Beethoven")));
+        QVERIFY(!k1->imgComponist->beeld().isNull());
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{k1->imgComponist, k1->imgKader, k1->lblNaam,
+                                             k1->lblGeluid, k1->lblGeluid2, k1->txtInfo})
+            QVERIFY(w->isVisible());
+        QVERIFY(!k1->lblTonen->isVisible());
+        QVERIFY(!k1->cmdTonen->isVisible() && !k1->cmdTonen->isEnabled());
+        QVERIFY(!k1->lblPrentFout->isVisible());
+    }
+
+    // A number that names no composition: the player plays what it held, the box stays empty.
+    void tonenOnbekendNummer_data() {
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("leading zero reads line 7") << "07"
+                                                   << "Titel 7";
+        QTest::newRow("zero reads line 1") << "0"
+                                           << "Titel 1";
+        QTest::newRow("past the last") << "98" << KlassiekScherm::geenStuk();
+    }
+    void tonenOnbekendNummer() {
+        QFETCH(QString, nummer);
+        QFETCH(QString, titel);
+        Testprogramma p;
+        p.mp2.setFile(QStringLiteral("/liedjes/eerder.mid"));
+        FrmKlassiek1* k1 = tijdsbalk(p, nummer);
+        p.spoor.clear();
+        if (nummer == QLatin1String("98"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("regel 98")));
+        p.klik(QStringLiteral("cmdTonen"));
+        QCOMPARE(p.spoor, QStringList({"play MediaPlayer2"}));
+        QCOMPARE(p.mp2.bestand(), QStringLiteral("/liedjes/eerder.mid"));
+        QCOMPARE(k1->txtInfo->toPlainText(), QString());
+        QCOMPARE(k1->lblGeluid->text(), titel);
+    }
+
+    void anoniem() {
+        Testprogramma p;
+        FrmKlassiek1* k1 = tijdsbalk(p, QStringLiteral("2"));
+        p.klik(QStringLiteral("cmdTonen"));
+        QCOMPARE(k1->txtInfo->toPlainText(),
+                 QStringLiteral("Over de componist hiervan is niets bekend. Toch klinkt het "
+                                "wijsje je wellicht bekend in de oren.\n"));
+    }
+
+    // The timeline's music button switches the composition player, never the background.
+    void muziekknopTijdsbalk() {
+        Testprogramma p;
+        p.mp2.setFile(QStringLiteral("eerder.mid"));
+        tijdsbalk(p, QStringLiteral("7"));
+        p.mp1.zetStatus(MediaSpeler::Gestopt);
+        p.klik(QStringLiteral("cmdMediaPlayer")); // before "Tonen": the earlier file plays
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+        QCOMPARE(p.mp2.bestand(), QStringLiteral("eerder.mid"));
+        p.klik(QStringLiteral("cmdTonen"));
+        p.spoor.clear();
+        p.klik(QStringLiteral("cmdMediaPlayer"));
+        p.klik(QStringLiteral("cmdMediaPlayer"));
+        QCOMPARE(p.spoor, QStringList({"MuziekAanUit", "stop MediaPlayer2", "MuziekAanUit",
+                                       "play MediaPlayer2"}));
+        // A player in another state (still opening its file) is left alone.
+        p.mp2.zetStatus(1);
+        p.klik(QStringLiteral("cmdMediaPlayer"));
+        QCOMPARE(p.mp2.playState(), 1);
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
+    }
+
+    // The child comes back to the composer menu with the background music playing, whether it
+    // was on or off when the composer was chosen.
+    void achtergrondmuziekTerug_data() {
+        QTest::addColumn<bool>("uitgezet");
+        QTest::addColumn<QString>("knop");
+        QTest::newRow("composer screen") << false << "Command7";
+        QTest::newRow("composer screen, music off") << true << "Command7";
+        QTest::newRow("timeline") << false << "Command5";
+        QTest::newRow("timeline, music off") << true << "Command5";
+    }
+    void achtergrondmuziekTerug() {
+        QFETCH(bool, uitgezet);
+        QFETCH(QString, knop);
+        Testprogramma p;
+        p.start(); // starts the background music
+        p.open(QStringLiteral("frmMenu4"));
+        p.schermen->verberg(p.instantie(QStringLiteral("frmStart")));
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+        if (uitgezet) {
+            p.klik(QStringLiteral("cmdMediaPlayer"));
+            QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
+        }
+        p.klik(knop);
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
+        if (knop == QLatin1String("Command5")) {
+            p.klik(QStringLiteral("cmdTonen"));
+            QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
+        }
+        p.klik(QStringLiteral("cmdEinde"));
+        QCOMPARE(p.getoond()->soort(), QStringLiteral("frmMenu4"));
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
+        // "&Sluiten" on the menu leaves the music alone.
+        p.stappen();
+        p.klik(QStringLiteral("cmdEinde"));
+        QCOMPARE(stappen(p), QStringLiteral("open frmMenu; close frmMenu4"));
+        QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+    }
+
+    // What cannot be read: the program goes on, what was read is shown, the child reads one
+    // short sentence where the missing part would be, and standard error gets one line.
+    void foutenTijdsbalk_data() {
+        QTest::addColumn<QStringList>("regels"); // Data/Componist.txt; empty: no file
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<bool>("prentFout");
+        QTest::addColumn<bool>("prent"); // a picture is shown
+        const QStringList gewoon{stukregel(1), stukregel(2)};
+        const QString geen = KlassiekScherm::geenStuk();
+        QTest::newRow("no data file") << QStringList{} << "2"
+                                      << "bestand niet te openen"
+                                      << "" << geen << false << false;
+        QTest::newRow("record past the end") << gewoon << "3"
+                                             << "regel 3 ontbreekt"
+                                             << "" << geen << false << false;
+        QTest::newRow("too few fields")
+            << QStringList{stukregel(1), "2|Kort|18e eeuw|" + prentpad} << "2"
+            << "regel 2 heeft 4 velden"
+            << "Kort" << geen << false << true;
+        QTest::newRow("not a number") << gewoon << "twee"
+                                      << "\"twee\" is geen getal"
+                                      << "" << geen << false << false;
+        QTest::newRow("unreadable picture")
+            << QStringList{stukregel(1), "2|Naam|19e eeuw|Beeld3/kapot.gif|-|Titel"} << "2"
+            << ""
+            << "Naam"
+            << "Titel" << true << false;
+        QTest::newRow("no picture given")
+            << QStringList{stukregel(1), "2|Naam|19e eeuw||-|Titel"} << "2"
+            << ""
+            << "Naam"
+            << "Titel" << false << false;
+    }
+    void foutenTijdsbalk() {
+        QFETCH(QStringList, regels);
+        QFETCH(QString, nummer);
+        QFETCH(QString, melding);
+        QFETCH(QString, naam);
+        QFETCH(QString, titel);
+        QFETCH(bool, prentFout);
+        QFETCH(bool, prent);
+        if (regels.isEmpty())
+            QFile::remove(QStringLiteral("Data/Componist.txt"));
+        else
+            schrijfRegels(QStringLiteral("Data/Componist.txt"), regels);
+        schrijf(QStringLiteral("Beeld3/kapot.gif"), "GIF89a, maar niet echt");
+        Testprogramma p;
+        FrmKlassiek1* k1 = tijdsbalk(p, nummer);
+        if (!melding.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(melding)));
+        p.klik(QStringLiteral("cmdTonen"));
+        QCOMPARE(k1->lblNaam->text(), naam);
+        QCOMPARE(k1->lblGeluid->text(), titel);
+        QCOMPARE(k1->lblPrentFout->isVisible(), prentFout);
+        if (prentFout)
+            QCOMPARE(k1->lblPrentFout->text(), KlassiekScherm::geenPrent());
+        QCOMPARE(!k1->imgComponist->beeld().isNull(), prent);
+        // The rest of "Tonen" still ran, and the screen can be left as always.
+        QVERIFY(!k1->cmdTonen->isVisible());
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+        p.klik(QStringLiteral("cmdEinde"));
+        QCOMPARE(p.getoond()->soort(), QStringLiteral("frmMenu4"));
+    }
+
+    void ontbrekendeMuziek() {
+        QFile::remove(QStringLiteral("Geluid7/beethoven1.mid"));
+        Testprogramma p;
+        FrmKlassiek1* k1 = tijdsbalk(p, QStringLiteral("7"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "muziek niet gevonden: .*/Geluid7/beethoven1.mid")));
+        p.klik(QStringLiteral("cmdTonen"));
+        // Handed to the player all the same; the child reads why it stays silent.
+        QVERIFY(p.mp2.bestand().endsWith(QStringLiteral("/Geluid7/beethoven1.mid")));
+        QVERIFY(k1->txtInfo->toPlainText().startsWith(KlassiekScherm::geenMuziek() + "\n\n"));
+        QVERIFY(k1->txtInfo->toPlainText().endsWith(
+            Levensloop::tekst(QStringLiteral("txt5")).replace(QStringLiteral("\r\n"), "\n")));
+        QCOMPARE(k1->lblGeluid->text(), QStringLiteral("Titel 7"));
+    }
+
+    void foutenComponistscherm_data() {
+        QTest::addColumn<QStringList>("regels"); // Data/Componist2.txt; empty: no file
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QStringList>("titels");
+        QTest::addColumn<QList<bool>>("kiesbaar");
+        QTest::addColumn<QString>("keuze"); // lblKeuze when the screen opens
+        const QString geen = KlassiekScherm::geenStukken();
+        QTest::newRow("no data file") << QStringList{} << "bestand niet te openen"
+                                      << "" << QStringList{geen, "", "", "", ""}
+                                      << QList<bool>{false, false, false, false, false} << "";
+        QTest::newRow("record past the end")
+            << QStringList{componistregel(1)} << "regel 2 ontbreekt"
+            << "" << QStringList{geen, "", "", "", ""}
+            << QList<bool>{false, false, false, false, false} << "";
+        QTest::newRow("only a name")
+            << QStringList{componistregel(1), "2|Alleen naam"} << "regel 2 heeft 2 velden"
+            << "Alleen naam" << QStringList{geen, "", "", "", ""}
+            << QList<bool>{false, false, false, false, false} << "";
+        QTest::newRow("numbers missing")
+            << QStringList{componistregel(1), "2|Naam|x.gif|Een|Twee|Drie|0|0|5"}
+            << "regel 2 heeft 9 velden"
+            << "Naam" << QStringList{"Een", "Twee", "Drie", "0", "0"}
+            << QList<bool>{true, false, false, false, false} << geen;
+        QTest::newRow("numbers of empty slots missing")
+            << QStringList{componistregel(1), "2|Naam|x.gif|Een|Twee|0|0|0|5|6"}
+            << "regel 2 heeft 10 velden"
+            << "Naam" << QStringList{"Een", "Twee", "0", "0", "0"}
+            << QList<bool>{true, true, false, false, false} << "";
+    }
+    void foutenComponistscherm() {
+        QFETCH(QStringList, regels);
+        QFETCH(QString, melding);
+        QFETCH(QString, naam);
+        QFETCH(QStringList, titels);
+        QFETCH(QList<bool>, kiesbaar);
+        QFETCH(QString, keuze);
+        if (regels.isEmpty())
+            QFile::remove(QStringLiteral("Data/Componist2.txt"));
+        else
+            schrijfRegels(QStringLiteral("Data/Componist2.txt"), regels);
+        Testprogramma p;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(melding)));
+        FrmKlassiek2* k2 = componistscherm(p, QStringLiteral("2"));
+        QVERIFY(k2);
+        QCOMPARE(k2->lblNaam->text(), naam);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(k2->lblGeluid[i]->text(), titels[i]);
+            QCOMPARE(k2->lblGeluid[i]->isEnabled(), kiesbaar[i]);
+        }
+        QCOMPARE(k2->lblKeuze->isVisible(), !keuze.isEmpty());
+        QCOMPARE(k2->lblKeuze->text(), keuze);
+        QVERIFY(!k2->cmdLuisteren->isVisible());
+        if (kiesbaar[0]) {
+            p.klik(QStringLiteral("lblGeluid1"));
+            p.klik(QStringLiteral("cmdLuisteren"));
+            QCOMPARE(p.omgeving.sessie.lees(Sessie::txtComponist), QStringLiteral("5"));
+        } else {
+            p.klik(QStringLiteral("cmdEinde"));
+            QCOMPARE(p.getoond()->soort(), QStringLiteral("frmMenu4"));
+        }
+    }
+
+    void onleesbarePrentComponistscherm() {
+        schrijf(QStringLiteral("Beeld3/kapot.gif"), "geen prent");
+        schrijfRegels(QStringLiteral("Data/Componist2.txt"),
+                      {QStringLiteral("1|Naam|Beeld3/kapot.gif|Een|Twee|0|0|0|3|4|0|0|0")});
+        Testprogramma p;
+        FrmKlassiek2* k2 = componistscherm(p, QStringLiteral("1"));
+        QVERIFY(k2->imgComponist->beeld().isNull());
+        QVERIFY(k2->lblPrentFout->isVisible());
+        QCOMPARE(k2->lblPrentFout->text(), KlassiekScherm::geenPrent());
+        QCOMPARE(k2->lblNaam->text(), QStringLiteral("Naam"));
+        QCOMPARE(k2->lblGeluid[1]->text(), QStringLiteral("Twee"));
+        QVERIFY(k2->lblGeluid[1]->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestSchermen)
+#include "TestSchermen.moc"
