@@ -4,6 +4,7 @@
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
 #include "songs/Liedjescatalogus.h"
+#include "songs/ui/Titellabel.h"
 #include "sound/MediaSpeler.h"
 #include "sound/Muziek.h"
 
@@ -125,12 +126,17 @@ Lijstscherm::Lijstscherm(Schermen& schermen, const Ontwerp& ontwerp)
     for (int rij = 0; rij < 10; ++rij) {
         const int nummer = ontwerp.rijen[std::size_t(rij)];
         const QByteArray naam = "lbl" + QByteArray::number(nummer).rightJustified(2, '0');
-        KlikLabel* l =
-            klikLabel(naam.constData(), m_lijst.liedje(nummer).caption(),
-                      {360, 1320 + 600 * rij, ontwerp.breedtes[std::size_t(nummer - 1)], 495},
-                      arialVet(18), titelkleur(nummer, ontwerp.sintkleuren));
-        // The widths fit the captions with little room: a rounded font size must not wrap them.
-        l->setWordWrap(false);
+        // The widths fit the captions with little room: one line, drawn narrower if need be.
+        auto* l = new Titellabel(m_lijst.liedje(nummer).caption(), this);
+        l->setObjectName(QLatin1String(naam));
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setCursor(Qt::PointingHandCursor);
+        QPalette kleur = l->palette();
+        kleur.setColor(QPalette::WindowText, vb(titelkleur(nummer, ontwerp.sintkleuren)));
+        l->setPalette(kleur);
+        plaats(l, {360, 1320 + 600 * rij, ontwerp.breedtes[std::size_t(nummer - 1)], 495},
+               arialVet(18));
         connect(l, &KlikLabel::clicked, this, [this, nummer] { lbl_Click(nummer); });
         lbl[std::size_t(nummer - 1)] = l;
     }

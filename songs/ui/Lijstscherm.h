@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace tralalino {
 
-class KlikLabel;
+class Titellabel;
 class Prent;
 struct Liedjeslijst;
 
@@ -46,9 +46,9 @@ public:
     void Form_Load() override;
 
     Prent* imgZing;
-    std::array<KlikLabel*, 10> lbl{}; // lbl01..lbl10 at index 0..9
-    std::array<Prent*, 10> img{};     // markers, null for listening songs
-    QLineEdit* txtLied = nullptr;     // only on screens with direct-play songs
+    std::array<Titellabel*, 10> lbl{}; // lbl01..lbl10 at index 0..9
+    std::array<Prent*, 10> img{};      // markers, null for listening songs
+    QLineEdit* txtLied = nullptr;      // only on screens with direct-play songs
     QPushButton* cmdMediaPlayer = nullptr;
     QPushButton* cmdInfo = nullptr;
     QPushButton* cmdEinde;

@@ -7,6 +7,7 @@
 #include "songs/Luisterlied.h"
 #include "songs/ui/Lijstscherm.h"
 #include "songs/ui/Luisterscherm.h"
+#include "songs/ui/Titellabel.h"
 #include "tests/support/Testprogramma.h"
 
 #include <QDir>
@@ -146,6 +147,32 @@ private slots:
         } else {
             QCOMPARE(p.omgeving.sessie.lees(Sessie::txtLied), QString::number(nummer));
             QCOMPARE(p.getoond()->soort(), Liedjescatalogus::luisterscherm(scherm));
+        }
+    }
+
+    // Each title label's width is its caption's: at any window size the caption is drawn on
+    // one line, at most a little narrower, and it fills most of its label (all but one
+    // fill more than 90 %).
+    void titelsPassen_data() {
+        QTest::addColumn<QSize>("venster");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void titelsPassen() {
+        QFETCH(QSize, venster);
+        Testprogramma p;
+        p.start();
+        for (const QString& scherm : lijstschermen) {
+            auto* s = static_cast<Lijstscherm*>(p.open(scherm));
+            s->resize(venster);
+            for (Titellabel* l : s->lbl) {
+                const double gevuld = double(l->fontMetrics().horizontalAdvance(l->text())) /
+                                      l->contentsRect().width();
+                QVERIFY2(
+                    l->versmalling() > 0.95 && gevuld > 0.75,
+                    qPrintable(scherm + u' ' + l->objectName() + u' ' + QString::number(gevuld)));
+            }
         }
     }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/ui/KlikLabel.h"
+
+namespace tralalino {
+
+// A song title on a list screen. Its width fits the caption with little room, so a font that
+// rounds a little wide at some window size would cut off the end: then the text is drawn
+// slightly narrower instead. No Q_OBJECT on purpose: screen readers keep treating it as the
+// clickable label it is.
+class Titellabel : public KlikLabel {
+public:
+    using KlikLabel::KlikLabel;
+
+    // How much narrower the caption is drawn: 1 when it fits.
+    double versmalling() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+} // namespace tralalino
