@@ -66,7 +66,7 @@ std::optional<Midibestand> leesMidi(const QByteArray& d, QString* fout) {
 
     Midibestand uit;
     std::map<quint64, quint32> tempi; // tick -> microseconds per quarter note
-    quint64 eind = 0;
+    quint64 eind = 0, laatsteNoot = 0;
     qsizetype pos = 14;
     for (quint32 s = 0; s < sporen; ++s) {
         if (d.size() - pos < 8 || d.mid(pos, 4) != "MTrk")
@@ -117,6 +117,8 @@ std::optional<Midibestand> leesMidi(const QByteArray& d, QString* fout) {
                         return fouts(QStringLiteral("track %1: cut off event").arg(s));
                     if (soort == 0x90 && tweede > 0)
                         ++uit.noten;
+                    if (soort == 0x80 || soort == 0x90)
+                        laatsteNoot = std::max(laatsteNoot, tick);
                 }
             }
         }
@@ -125,15 +127,21 @@ std::optional<Midibestand> leesMidi(const QByteArray& d, QString* fout) {
         eind = std::max(eind, tick);
     }
 
-    quint64 vorige = 0;
-    quint32 tempo = 500000;
-    for (const auto& [tick, t] : tempi) {
-        if (tick >= eind)
-            break;
-        uit.seconden += double(tick - vorige) * tempo / deling / 1e6;
-        vorige = tick;
-        tempo = t;
-    }
-    uit.seconden += double(eind - vorige) * tempo / deling / 1e6;
+    // Seconds at a tick, through the tempo map (120 bpm until the first tempo event).
+    auto seconden = [&](quint64 tot) {
+        double sec = 0;
+        quint64 vorige = 0;
+        quint32 tempo = 500000;
+        for (const auto& [tick, t] : tempi) {
+            if (tick >= tot)
+                break;
+            sec += double(tick - vorige) * tempo / deling / 1e6;
+            vorige = tick;
+            tempo = t;
+        }
+        return sec + double(tot - vorige) * tempo / deling / 1e6;
+    };
+    uit.seconden = seconden(laatsteNoot);
+    uit.spoorseconden = seconden(eind);
     return uit;
 }
