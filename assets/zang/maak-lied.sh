@@ -6,7 +6,8 @@
 #
 # BRON.abc: header up to K:, then music lines, each followed by one w: line per stanza in
 # stanza order. TEKST.txt: the lyrics as the program shows them (checked against the stanza
-# count). ZANGER: the zanger program built beside this script.
+# count). ZANGER: the zanger program built beside this script. With ZANG_BEWAAR set, the
+# voice, accompaniment and mix stay in WERKMAP as WAV files.
 set -euo pipefail
 
 if [ $# -ne 6 ]; then
@@ -23,14 +24,13 @@ rm -rf "$werk"
 mkdir -p "$werk"
 werk=$(cd "$werk" && pwd)
 
-# eSpeak NG's data with our own voice variant beside the system's.
+# eSpeak NG's data, linked, with room for our own voice variant (zanger writes it).
 systeemdata=$(espeak-ng --version | sed -n 's/.*Data at: //p')
 data="$werk/espeak/espeak-ng-data"
 mkdir -p "$data/voices/!v"
 for deel in phontab phonindex phondata intonations nl_dict en_dict lang; do
     ln -s "$systeemdata/$deel" "$data/$deel"
 done
-
 
 # The accompaniment: bass and chords from the chord symbols, in a pattern for the metre.
 maat=$(sed -n 's/^M: *//p' "$bron" | head -n1 | tr -d '\r ')
