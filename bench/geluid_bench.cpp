@@ -93,16 +93,34 @@ double cpuTijd() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Wall time of a command; -1 when it fails.
-double tijdVan(const QString& programma, const QStringList& argumenten) {
+double kinderenCpu() {
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+}
+
+// Wall and CPU time of a command; -1 when it fails.
+struct Duur {
+    double wand = -1;
+    double cpu = -1;
+};
+Duur tijdVan(const QString& programma, const QStringList& argumenten) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double cpuBegin = kinderenCpu();
     const double begin = nu();
     p.start(programma, argumenten);
     if (!p.waitForFinished(600000) || p.exitCode() != 0)
-        return -1;
+        return {};
     p.readAllStandardOutput();
-    return nu() - begin;
+    return {nu() - begin, kinderenCpu() - cpuBegin};
+}
+
+double draadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // Renders a file on a player as fast as possible until its end.
@@ -110,6 +128,7 @@ struct Uitgespeeld {
     double lengte = 0;  // seconds until play state 0
     double gehoord = 0; // end of the last block louder than -60 dB
     double wand = 0;
+    double cpu = 0;
 };
 Uitgespeeld speelUit(Menger& menger, MediaSpeler& speler, const QString& pad) {
     Uitgespeeld uit;
@@ -119,6 +138,7 @@ Uitgespeeld speelUit(Menger& menger, MediaSpeler& speler, const QString& pad) {
     size_t frames = 0;
     size_t gehoord = 0;
     const double begin = nu();
+    const double cpuBegin = draadCpu();
     while (speler.playState() == MediaSpeler::Speelt && frames < size_t(600) * Rate) {
         menger.render(blok, Blok);
         for (int i = 0; i < 2 * Blok; ++i)
@@ -127,6 +147,7 @@ Uitgespeeld speelUit(Menger& menger, MediaSpeler& speler, const QString& pad) {
         frames += Blok;
     }
     uit.wand = nu() - begin;
+    uit.cpu = draadCpu() - cpuBegin;
     uit.lengte = double(frames) / Rate;
     uit.gehoord = double(gehoord) / Rate;
     return uit;
@@ -140,12 +161,6 @@ long residentKiB() {
         if (regel.startsWith("VmRSS:"))
             return regel.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
-}
-
-double draadCpu() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // What the device's callback measures.
@@ -205,40 +220,68 @@ int main(int argc, char** argv) {
     std::printf("# Sound measurements\n\nSoundfont: `%s`\n\n", qPrintable(soundfont));
 
     // The command-line programs on the same files; the MIDI rendering also makes the MP3.
-    const double fsLeeg = tijdVan("fluidsynth", {"-ni", "-q", "-r", "44100", "-F", pad("leeg.wav"),
-                                                 soundfont, pad("leeg.mid")});
-    const double fsZonder =
-        tijdVan("fluidsynth", {"-ni", "-q", "-R", "0", "-C", "0", "-r", "44100", "-F",
-                               pad("stuk0.wav"), soundfont, pad("stuk.mid")});
-    const double fsMet = tijdVan("fluidsynth", {"-ni", "-q", "-r", "44100", "-F", pad("stuk.wav"),
-                                                soundfont, pad("stuk.mid")});
-    tijdVan("lame", {"--silent", "-V", "4", pad("stuk.wav"), pad("stuk.mp3")});
-    const double mpg = tijdVan("mpg123", {"-q", "-t", pad("stuk.mp3")});
+    // Each measurement is the fastest of three runs: the machine may be busy with other work.
+    const auto snelste = [](Duur a, Duur b) { return a.cpu >= 0 && a.cpu < b.cpu ? a : b; };
+    Duur fsLeeg{1e9, 1e9}, fsZonder{1e9, 1e9}, fsMet{1e9, 1e9}, mpg{1e9, 1e9};
+    for (int keer = 0; keer < 3; ++keer) {
+        fsLeeg = snelste(tijdVan("fluidsynth", {"-ni", "-q", "-r", "44100", "-F", pad("leeg.wav"),
+                                                soundfont, pad("leeg.mid")}),
+                         fsLeeg);
+        fsZonder =
+            snelste(tijdVan("fluidsynth", {"-ni", "-q", "-R", "0", "-C", "0", "-r", "44100", "-F",
+                                           pad("stuk0.wav"), soundfont, pad("stuk.mid")}),
+                    fsZonder);
+        fsMet = snelste(tijdVan("fluidsynth", {"-ni", "-q", "-r", "44100", "-F", pad("stuk.wav"),
+                                               soundfont, pad("stuk.mid")}),
+                        fsMet);
+        if (keer == 0)
+            tijdVan("lame", {"--silent", "-V", "4", pad("stuk.wav"), pad("stuk.mp3")});
+        mpg = snelste(tijdVan("mpg123", {"-q", "-t", pad("stuk.mp3")}), mpg);
+    }
 
     // Soundfont load, both synthesizers.
     Menger menger;
     const double laadBegin = nu();
+    const double laadCpu = draadCpu();
     menger.laadSoundfont(soundfont);
     const double laden = nu() - laadBegin;
+    const double ladenCpu = draadCpu() - laadCpu;
 
-    const Uitgespeeld midi = speelUit(menger, menger.MediaPlayer1(), pad("stuk.mid"));
-    const Uitgespeeld mp3 = speelUit(menger, menger.MediaPlayer2(), pad("stuk.mp3"));
+    const auto snelsteUit = [&](MediaSpeler& speler, const QString& bestand) {
+        Uitgespeeld beste;
+        for (int keer = 0; keer < 3; ++keer) {
+            const Uitgespeeld u = speelUit(menger, speler, bestand);
+            if (keer == 0 || u.cpu < beste.cpu)
+                beste = u;
+        }
+        return beste;
+    };
+    const Uitgespeeld midi = snelsteUit(menger.MediaPlayer1(), pad("stuk.mid"));
+    const Uitgespeeld mp3 = snelsteUit(menger.MediaPlayer2(), pad("stuk.mp3"));
     const double midiLengte = midi.lengte;
     const double mp3Lengte = mp3.lengte;
 
     std::printf("## Render speed (x realtime, higher is faster)\n\n");
-    std::printf("| What | File | Wall time | x realtime |\n|---|---|---|---|\n");
-    std::printf("| our MIDI player (no reverb/chorus) | %d s piece | %.2f s | %.0f |\n",
-                StukSeconden, midi.wand, midiLengte / midi.wand);
-    std::printf("| `fluidsynth -ni -F` `-R 0 -C 0`, soundfont load (%.2f s) subtracted | same | "
-                "%.2f s | %.0f |\n",
-                fsLeeg, fsZonder - fsLeeg, StukSeconden / (fsZonder - fsLeeg));
-    std::printf("| `fluidsynth -ni -F` with its reverb and chorus, load subtracted | same | %.2f s "
-                "| %.0f |\n",
-                fsMet - fsLeeg, StukSeconden / (fsMet - fsLeeg));
-    std::printf("| our MP3 player | the same piece as MP3 (lame -V 4) | %.2f s | %.0f |\n",
-                mp3.wand, mp3Lengte / mp3.wand);
-    std::printf("| `mpg123 -t` (whole process) | same | %.2f s | %.0f |\n\n", mpg, mp3Lengte / mpg);
+    std::printf("CPU time is the fair measure on a busy machine; wall time is given beside "
+                "it. Each row is the fastest of three runs.\n\n");
+    std::printf("| What | File | CPU time | x realtime (CPU) | Wall time | x realtime (wall) "
+                "|\n|---|---|---|---|---|---|\n");
+    auto regel = [](const char* wat, const char* bestand, double lengte, Duur d) {
+        std::printf("| %s | %s | %.2f s | %.0f | %.2f s | %.0f |\n", wat, bestand, d.cpu,
+                    lengte / d.cpu, d.wand, lengte / d.wand);
+    };
+    const auto min = [](Duur a, Duur b) { return Duur{a.wand - b.wand, a.cpu - b.cpu}; };
+    regel("our MIDI player (no reverb/chorus)", "150 s piece", midiLengte,
+          Duur{midi.wand, midi.cpu});
+    regel("`fluidsynth -ni -F -R 0 -C 0`, soundfont load subtracted", "same", StukSeconden,
+          min(fsZonder, fsLeeg));
+    regel("`fluidsynth -ni -F` with its reverb and chorus, load subtracted", "same", StukSeconden,
+          min(fsMet, fsLeeg));
+    regel("our MP3 player", "the piece as MP3 (lame -V 4)", mp3Lengte, Duur{mp3.wand, mp3.cpu});
+    regel("`mpg123 -t` (whole process)", "same", mp3Lengte, mpg);
+    std::printf("\nSoundfont load of `fluidsynth` (subtracted above): %.2f s CPU, %.2f s "
+                "wall.\n\n",
+                fsLeeg.cpu, fsLeeg.wand);
 
     // End detection: render time from the last audible sample (-60 dB) to the report.
     std::printf("## End of a MIDI file: last audible sample (-60 dB) to play state 0\n\n");
@@ -256,6 +299,42 @@ int main(int argc, char** argv) {
     }
     std::printf("| stuk.mid | %d.000 s | %.3f s | %.3f s | %.0f ms |\n\n", StukSeconden,
                 midi.gehoord, midi.lengte, 1000 * (midi.lengte - midi.gehoord));
+
+    // FluidSynth reads a MIDI file into its events inside the first block after a play, and
+    // frees them inside the block after a stop: both on the audio thread.
+    {
+        QList<Noot> noten;
+        for (int i = 0; i < 20000; ++i)
+            noten.append({i * Kwart / 8, Kwart / 8, 48 + (i * 7) % 36});
+        const QByteArray groot = maakMidi(noten);
+        schrijf(pad("groot.mid"), groot);
+        std::vector<double> eerste;
+        std::vector<double> stop;
+        float blok[2 * Blok];
+        MediaSpeler& speler = menger.MediaPlayer2();
+        speler.setFile(pad("groot.mid"));
+        for (int i = 0; i < 11; ++i) {
+            speler.play();
+            double begin = draadCpu();
+            menger.render(blok, Blok);
+            eerste.push_back(draadCpu() - begin);
+            menger.render(blok, Blok);
+            speler.stop();
+            begin = draadCpu();
+            menger.render(blok, Blok);
+            stop.push_back(draadCpu() - begin);
+        }
+        std::sort(eerste.begin(), eerste.end());
+        std::sort(stop.begin(), stop.end());
+        std::printf("## A large MIDI file in the callback\n\n");
+        std::printf("%d KiB, 40,000 events; CPU time of one 256-frame block, median of 11 "
+                    "(max):\n\n",
+                    int(groot.size() / 1024));
+        std::printf("| first block after play | %.2f ms (%.2f ms) |\n|---|---|\n", 1000 * eerste[5],
+                    1000 * eerste.back());
+        std::printf("| block after stop | %.2f ms (%.2f ms) |\n\n", 1000 * stop[5],
+                    1000 * stop.back());
+    }
 
     // On an output device.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -329,9 +408,13 @@ int main(int argc, char** argv) {
     std::printf("\n| Both players sounding, %d s | value |\n|---|---|\n", Meetduur);
     std::printf("| both still playing at the end | %s |\n", spelen ? "yes" : "NO");
     std::printf("| process CPU, %% of one core | %.1f %% |\n", 100 * cpu / wand);
+    // On a busy machine the silent driver falls behind and asks for fewer periods than the
+    // wall time holds: this is the load at the full rate.
+    std::printf("| process CPU per second of audio delivered | %.1f %% |\n",
+                100 * cpu / (double(meting.aantal.load()) * periode));
     std::printf("| render in the callback, %% of one core | %.1f %% |\n",
                 100 * meting.totaal.load() / wand);
-    std::printf("| callbacks | %ld |\n", meting.aantal.load());
+    std::printf("| callbacks (%.0f expected) | %ld |\n", wand / periode, meting.aantal.load());
     std::printf("| mean callback | %.3f ms (%.1f %% of the period) |\n",
                 1000 * meting.totaal.load() / double(meting.aantal.load()),
                 100 * meting.totaal.load() / double(meting.aantal.load()) / periode);
@@ -343,7 +426,8 @@ int main(int argc, char** argv) {
     SDL_CloseAudioDevice(apparaat);
     SDL_Quit();
     std::printf("\n## Soundfont and memory\n\n| What | value |\n|---|---|\n");
-    std::printf("| soundfont load, both synthesizers | %.2f s |\n", laden);
+    std::printf("| soundfont load, both synthesizers | %.2f s wall, %.2f s CPU |\n", laden,
+                ladenCpu);
     std::printf("| resident memory while both players sound | %.0f MiB |\n", resident / 1024.0);
     std::printf("| peak resident memory of the whole run | %.0f MiB |\n",
                 piekGeheugenKiB() / 1024.0);
