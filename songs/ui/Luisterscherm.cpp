@@ -6,6 +6,7 @@
 #include "sound/MediaSpeler.h"
 #include "sound/Muziek.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,6 +67,12 @@ Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
     lblTitel->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgPrent = prent("imgPrent", {360, 1320, 3015, ontwerp.prentHoogte}, true,
                      QStringLiteral("Prent bij het liedje"));
+    // The picture's single border, drawn over its edge so that the picture keeps its box.
+    auto* rand = new QFrame(this);
+    rand->setObjectName(QStringLiteral("imgPrentRand"));
+    rand->setFrameStyle(QFrame::Box | QFrame::Plain);
+    rand->setAttribute(Qt::WA_TransparentForMouseEvents);
+    plaats(rand, {360, 1320, 3015, ontwerp.prentHoogte});
     Label2 = label("Label2", QStringLiteral("Kies wat je wenst"), {360, ontwerp.label2, 3015, 495},
                    arialVet(18), DonkerBlauw);
 

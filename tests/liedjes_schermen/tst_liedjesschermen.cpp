@@ -16,6 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace tralalino;
 
@@ -52,6 +55,35 @@ QString spoorTekst(Testprogramma& p) {
     p.spoor.clear();
     return t.replace(QDir::currentPath() + u'/', QString());
 }
+
+// Collects what is written to standard error while it lives.
+class Stderr {
+public:
+    Stderr() {
+        std::fflush(stderr);
+        m_oud = ::dup(2);
+        m_bestand.open();
+        ::dup2(m_bestand.handle(), 2);
+    }
+    ~Stderr() { terug(); }
+    QStringList regels() {
+        terug();
+        m_bestand.seek(0);
+        return QString::fromUtf8(m_bestand.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void terug() {
+        if (m_oud < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_oud, 2);
+        ::close(m_oud);
+        m_oud = -1;
+    }
+    QTemporaryFile m_bestand;
+    int m_oud = -1;
+};
 
 QStringList zichtbareMerken(Scherm* s) {
     QStringList uit;
@@ -421,18 +453,33 @@ private slots:
     }
 
     // Without their pictures (the tests run beside no Beeld3 or Beeld4) the screens stay whole
-    // and usable: empty boxes, markers from the program itself, working buttons.
+    // and usable: empty boxes, markers from the program itself, working buttons, and a line on
+    // standard error for each missing picture.
     void zonderPrenten() {
         Testprogramma p;
-        Scherm* s = bereik(p, QStringLiteral("frmSintkerst3"));
-        QVERIFY(s->findChild<Prent*>(QStringLiteral("imgZing"))->beeld().isNull());
-        QVERIFY(!s->findChild<Prent*>(QStringLiteral("img05"))->beeld().isNull());
-        p.klik(QStringLiteral("lbl01"));
-        Scherm* luister = p.getoond();
-        QVERIFY(luister->findChild<Prent*>(QStringLiteral("imgPrent"))->beeld().isNull());
-        p.klik(QStringLiteral("cmdKort"));
+        Scherm* start = p.start();
+        p.omgeving.sessie.schrijf(Sessie::txtLied, QStringLiteral("4"));
+        Stderr fouten;
+        Scherm* s = p.open(QStringLiteral("frm5Luister"));
+        p.schermen->verberg(start);
+        QVERIFY(s->findChild<Prent*>(QStringLiteral("imgPrent"))->beeld().isNull());
+        QVERIFY(s->findChild<Prent*>(QStringLiteral("imgNoten"))->beeld().isNull());
+        p.klik(QStringLiteral("cmdNoten"));
+        p.klik(QStringLiteral("cmdLang"));
         p.klik(QStringLiteral("cmdEinde"));
-        QCOMPARE(p.getoond()->soort(), QStringLiteral("frmSintkerst3"));
+        Scherm* lijst = p.getoond();
+        QCOMPARE(lijst->soort(), QStringLiteral("frmFeestspel"));
+        QVERIFY(lijst->findChild<Prent*>(QStringLiteral("imgZing"))->beeld().isNull());
+        QVERIFY(!lijst->findChild<Prent*>(QStringLiteral("img06"))->beeld().isNull());
+        p.klik(QStringLiteral("lbl06"));
+        QCOMPARE(zichtbareMerken(lijst), QStringList{QStringLiteral("img06")});
+        // One line for each missing picture, no message box.
+        const QStringList regels = fouten.regels();
+        QCOMPARE(regels.size(), 3);
+        QVERIFY(regels[0].contains(QLatin1String("Beeld4/langleven.gif")));
+        QVERIFY(regels[1].contains(QLatin1String("Beeld4/langleven2.gif")));
+        QVERIFY(regels[2].contains(QLatin1String("Beeld3/feest.gif")));
+        QVERIFY(p.berichten.isEmpty());
     }
 };
 
