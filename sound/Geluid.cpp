@@ -6,10 +6,30 @@
 #include <SDL.h>
 #include <chrono>
 #include <condition_variable>
+#include <dlfcn.h>
 #include <mutex>
 #include <thread>
 
 namespace tralalino {
+
+namespace {
+
+void zwijg(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card libasound prints a handful of lines of its own while SDL
+// looks for a device; the program says it once. SDL opens the same library later, so the
+// handler set here stays (the library is looked up, not linked: SDL loads it the same way).
+void alsaZwijgt() {
+    using Afhandeling = void (*)(const char*, int, const char*, int, const char*, ...);
+    using Zet = int (*)(Afhandeling);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    if (!alsa)
+        return;
+    if (auto zet = reinterpret_cast<Zet>(dlsym(alsa, "snd_lib_error_set_handler")))
+        zet(zwijg);
+}
+
+} // namespace
 
 struct Geluid::Binnen {
     Menger menger;
@@ -43,6 +63,7 @@ struct Geluid::Binnen {
     }
 
     void openApparaat() {
+        alsaZwijgt();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             subsysteem = true;
             apparaat = open();
