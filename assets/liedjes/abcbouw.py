@@ -121,7 +121,7 @@ def maat(bron):
 def begeleiding(bron, vol):
     """gchord pattern for the metre: light (bass, chord) or full (bass, broken chord)."""
     m = maat(bron)
-    licht = {"2/4": "fc", "3/4": "fzz", "4/4": "fzcz", "6/8": "fzzczz", "2/2": "fc", "3/8": "fzz",
+    licht = {"2/4": "fc", "3/4": "fcc", "4/4": "fzcz", "6/8": "fzzczz", "2/2": "fc", "3/8": "fcc",
              "12/8": "fzzczzfzzczz"}
     vol_p = {"2/4": "fgih", "3/4": "fghi", "4/4": "fzghfzih", "6/8": "fghfih",
              "2/2": "fgih", "3/8": "fgh", "12/8": "fghfihfghfih"}
@@ -212,9 +212,9 @@ def schrijf_midi(regels, uit):
 
 BLAD_OPMAAK = [
     "%%leftmargin 0.6cm", "%%rightmargin 0.6cm", "%%topspace 0.2cm", "%%topmargin 0.3cm",
-    "%%botmargin 0.3cm", "%%titlefont Liberation-Sans-Bold 24",
-    "%%composerfont Liberation-Sans-Italic 11", "%%vocalfont Liberation-Sans 14",
-    "%%gchordfont Liberation-Sans-Bold 14", "%%continueall 1", "%%staffsep 1.5cm",
+    "%%botmargin 0.3cm", "%%titlefont Arial-Bold 24",
+    "%%composerfont Arial-Italic 11", "%%vocalfont Arial 14",
+    "%%gchordfont Arial-Bold 14", "%%continueall 1", "%%staffsep 1.5cm",
     "%%vocalspace 0.8cm", "%%measurenb -1", "%%composerspace 0.1cm", "%%musicspace 0.3cm",
 ]
 # Narrowest page first: a narrow page scaled up to the picture width gives the largest notes.

@@ -1,6 +1,8 @@
 // The song tunes and sheet music in the program folder: every file by name, nothing more,
 // each MIDI playable and of a sensible length, each sheet a readable picture, and every
 // file made from the current ABC source whose words are those of the song's lyrics.
+#include <algorithm>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
