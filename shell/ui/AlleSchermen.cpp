@@ -1,6 +1,7 @@
 #include "shell/ui/AlleSchermen.h"
 
 #include "shell/screens/ShellSchermen.h"
+#include "search/ui/ZoekSchermen.h"
 #include "songs/ui/LiedjesSchermen.h"
 
 namespace tralalino {
@@ -8,6 +9,7 @@ namespace tralalino {
 void registreerAlleSchermen() {
     registreerShellSchermen();
     registreerLiedjesSchermen();
+    registreerZoekSchermen();
 }
 
 } // namespace tralalino

@@ -248,6 +248,20 @@ void Scherm::herschik() {
             font.setBold(p.letter.vet);
             font.setUnderline(p.letter.onderstreept);
             p.control->setFont(font);
+            // The fonts here are metric-compatible, but their line spacing is a pixel or two
+            // larger than the design's: a text that would lose its last pixels gets a
+            // slightly smaller size rather than be clipped.
+            if (auto* label = qobject_cast<QLabel*>(p.control); label && !label->text().isEmpty()) {
+                for (int stap = 0; stap < 3 && font.pixelSize() > 6; ++stap) {
+                    const QRect nodig = QFontMetrics(font).boundingRect(
+                        QRect(QPoint(0, 0), r.size()), int(label->alignment()) | Qt::TextWordWrap,
+                        label->text());
+                    if (nodig.width() <= r.width() && nodig.height() <= r.height())
+                        break;
+                    font.setPixelSize(font.pixelSize() - 1);
+                    label->setFont(font);
+                }
+            }
         }
         if (auto* knop = qobject_cast<QPushButton*>(p.control))
             knop->setText(breekOpschrift(knop->property("opschrift").toString(),

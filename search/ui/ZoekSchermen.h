@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tralalino {
+
+// The song search and the classical search.
+void registreerZoekSchermen();
+
+} // namespace tralalino
