@@ -426,6 +426,31 @@ private slots:
         QCOMPARE(abcStrofen(abc), verwacht);
     }
 
+    void bron_data() {
+        QTest::addColumn<QString>("bron");
+        QSet<QString> bronnen;
+        for (const QString& b : verwachteMidi().values())
+            bronnen.insert(b);
+        for (const QString& b : std::as_const(bronnen))
+            QTest::newRow(qPrintable(b)) << b;
+    }
+
+    // A source names its tune, metre, note length, tempo, key, instrument and chords.
+    void bron() {
+        QFETCH(QString, bron);
+        const auto abc = QString::fromUtf8(leesBestand(bronmap() + "/" + bron));
+        const int k = abc.indexOf(
+            QRegularExpression(QStringLiteral("^K:"), QRegularExpression::MultilineOption));
+        QVERIFY2(k > 0, "no K: line");
+        const QString kop = abc.left(k);
+        for (const char* veld : {"X:", "T:", "M:", "L:", "Q:", "%%MIDI program"})
+            QVERIFY2(kop.contains(QRegularExpression(QStringLiteral("^") + QLatin1String(veld),
+                                                     QRegularExpression::MultilineOption)),
+                     veld);
+        QVERIFY2(abc.mid(k).contains(QRegularExpression(QStringLiteral("\"[A-G][b#]?m?7?\""))),
+                 "no chord symbols");
+    }
+
     void liedtekst_data() {
         QTest::addColumn<QString>("stam");
         for (const auto& l : luisterliedjes)
