@@ -1,6 +1,7 @@
 // Makes the data files that the program reads beside it from the facts kept in the source
 // tree, so that they cannot disagree: the classical catalogue compiled into the program and
-// assets/klassiek/stukken.tsv (title, composer and century of each composition).
+// assets/klassiek/stukken.tsv (title, composer and century of each composition), and the
+// song catalogue with its listening songs.
 //
 //   maakgegevens <assets folder> <Data folder>
 //
@@ -8,6 +9,7 @@
 // `databestanden` with a function that makes its lines.
 
 #include "classical/Klassiekcatalogus.h"
+#include "search/Lijst1.h"
 
 #include <QCollator>
 #include <QDir>
@@ -212,6 +214,9 @@ void schrijf(const QString& pad, const QStringList& regels) {
         fout(pad + QStringLiteral(": cannot write"));
 }
 
+// Data/Lijst1.txt: the song search list, from the song catalogue and the listening songs.
+QStringList maakLijst1(const Bronnen&) { return lijst1Regels(); }
+
 struct Databestand {
     const char* naam;
     QStringList (*maak)(const Bronnen&);
@@ -221,6 +226,7 @@ const Databestand databestanden[] = {
     {"Componist.txt", maakComponist},
     {"Componist2.txt", maakComponist2},
     {"Lijst2.txt", maakLijst2},
+    {"Lijst1.txt", maakLijst1},
 };
 
 } // namespace

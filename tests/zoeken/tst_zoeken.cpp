@@ -334,6 +334,30 @@ private slots:
         QCOMPARE(zoek->txtLijst, QStringLiteral("10"));
     }
 
+    // The data files that the build puts beside the program agree with the catalogues: the
+    // song list line for line, the classical list title for title with Componist.txt.
+    void gebouwdeBestanden() {
+        const QString data = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP") + QStringLiteral("/Data/");
+        const Zoeklijst lijst1 = Zoeklijst::lees(data + QStringLiteral("Lijst1.txt"), 7);
+        QStringList regels;
+        for (const QStringList& r : lijst1.regels)
+            regels << r.join(u'|');
+        QCOMPARE(regels, lijst1Regels());
+
+        const Zoeklijst lijst2 = Zoeklijst::lees(data + QStringLiteral("Lijst2.txt"), 2);
+        const Zoeklijst componisten = Zoeklijst::lees(data + QStringLiteral("Componist.txt"), 6);
+        QCOMPARE(int(lijst2.regels.size()), 97);
+        QCOMPARE(int(componisten.regels.size()), 97);
+        QStringList uitLijst2, uitComponist;
+        for (int i = 0; i < 97; ++i) {
+            uitLijst2 << lijst2.veld(i, 1) + u'|' + lijst2.veld(i, 2);
+            uitComponist << componisten.veld(i, 6) + u'|' + componisten.veld(i, 2);
+        }
+        uitLijst2.sort();
+        uitComponist.sort();
+        QCOMPARE(uitLijst2, uitComponist);
+    }
+
     // Lijst1.txt tells the truth about the seven searchable lists.
     void lijst1VolgtCatalogus() {
         const QStringList regels = lijst1Regels();
