@@ -66,7 +66,7 @@ def lettergrepen(woord):
             grenzen.append(b0)
         elif len(letters) <= 1 or tussen.endswith("ch") and len(letters) == 2:
             grenzen.append(a1 + 1)
-        elif len(letters) >= 3 and tussen[-2:] in BEGINPAREN or tussen[-2:] in BEGINPAREN and len(letters) == 2 and tussen[-2] not in "lrmn":
+        elif tussen[-2:] in BEGINPAREN:
             grenzen.append(b0 - 2)
         elif tussen.endswith("sch"):
             grenzen.append(b0 - 3)
