@@ -199,7 +199,9 @@ bool Speler::maakSynthesizer(const QString& soundfont) {
     auto midi = std::make_unique<Midi>();
     midi->instellingen = new_fluid_settings();
     fluid_settings_setnum(midi->instellingen, "synth.sample-rate", Samplerate);
-    fluid_settings_setnum(midi->instellingen, "synth.gain", 0.4);
+    // Songs and compositions peak at 0.15-0.6 with FluidR3_GM: loud enough beside the sung MP3
+    // versions (about 0.9), with room for two players at once.
+    fluid_settings_setnum(midi->instellingen, "synth.gain", 0.6);
     // Samples stay in memory: loading one on a program change would take longer than a period.
     fluid_settings_setint(midi->instellingen, "synth.dynamic-sample-loading", 0);
     fluid_settings_setint(midi->instellingen, "synth.cpu-cores", 1);
