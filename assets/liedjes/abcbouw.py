@@ -157,6 +157,15 @@ def intro(bron, programma):
     return ["%%MIDI program " + str(programma), bron.groepen[-1][0]]
 
 
+def slotakkoord(bron):
+    """One bar on the key note with its chord, so a long tune ends at rest."""
+    m = re.match(r"([A-G])([b#]?)(m?)", bron.veld("K", "C"))
+    if not m:
+        return []
+    maatlengte = breuk(maat(bron), Fraction(1)) / breuk(bron.veld("L", "1/8"), Fraction(1, 8))
+    return [f'"{m.group(1)}{m.group(2)}{m.group(3)}"{m.group(1)}{maatlengte}|]']
+
+
 def maak_kort(bron):
     eigen = bron.melodie_programma()
     return (midi_kop(bron, "kort") + intro(bron, eigen) + ["%%MIDI program " + str(eigen)]
@@ -180,7 +189,7 @@ def maak_lang(bron):
         if nr == 1:
             uit += ["%%MIDI drum " + patroon + " " + drums + " " + sterk, "%%MIDI drumon"]
         uit += bron.lichaam(strofe if strofe is not None else 0, strofe is not None)
-    return uit
+    return uit + slotakkoord(bron)
 
 
 def maak_deuntje(bron):
@@ -191,7 +200,7 @@ def maak_deuntje(bron):
     uit += ["%%MIDI gchord " + begeleiding(bron, True), "%%MIDI chordprog 48",
             "%%MIDI drum " + patroon + " " + drums + " " + sterk, "%%MIDI drumon"]
     uit += bron.lichaam(0, met_tekst=False)
-    return uit
+    return uit + slotakkoord(bron)
 
 
 def schrijf_midi(regels, uit):
