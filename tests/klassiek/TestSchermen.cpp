@@ -118,7 +118,11 @@ private slots:
         beeld.fill(Qt::darkRed);
         QVERIFY(beeld.save(prentpad));
     }
-    void init() { schrijfGewoneGegevens(); }
+    void init() {
+        // Every test starts in its own folder, also after one that used the built data.
+        QVERIFY(QDir::setCurrent(m_map.path()));
+        schrijfGewoneGegevens();
+    }
     void cleanupTestCase() { QDir::setCurrent(m_vorige); }
 
     // Every exit of the three screens, each composer button with its own number.
@@ -368,6 +372,31 @@ private slots:
         QCOMPARE(p.mp2.bestand(), QStringLiteral("/liedjes/eerder.mid"));
         QCOMPARE(k1->txtInfo->toPlainText(), QString());
         QCOMPARE(k1->lblGeluid->text(), titel);
+    }
+
+    // The data files that come with the program: composition 5 sounds in Bach's file names,
+    // but its title, composer and biography are Bartok's, and his screen lists it.
+    void echteGegevens() {
+        const QString map = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP");
+        if (!QFile::exists(map + QStringLiteral("/Data/Componist.txt")))
+            QSKIP("data files not built");
+        QVERIFY(QDir::setCurrent(map));
+        Testprogramma p;
+        FrmKlassiek1* k1 = tijdsbalk(p, QStringLiteral("5"));
+        p.klik(QStringLiteral("cmdTonen"));
+        QCOMPARE(k1->lblNaam->text(), QStringLiteral("Béla Bartók"));
+        QCOMPARE(k1->lblGeluid->text(), QStringLiteral("Roemeense volksdansen: Stokdans"));
+        QVERIFY(k1->txtInfo->toPlainText().startsWith(QStringLiteral("Béla Bartók werd geboren")));
+        QCOMPARE(k1->achtergrondVan(k1->lblEeuwen[4]), 0x0000FF00u);
+        QVERIFY(p.mp2.bestand().endsWith(QStringLiteral("/Geluid7/bachjs3.mid")));
+        p.klik(QStringLiteral("cmdEinde"));
+        p.klik(QStringLiteral("Command3"));
+        auto* k2 = qobject_cast<FrmKlassiek2*>(p.getoond());
+        QVERIFY(k2);
+        QCOMPARE(k2->lblGeluid[0]->text(), QStringLiteral("Roemeense volksdansen: Stokdans"));
+        QCOMPARE(k2->txtMuziek[0]->text(), QStringLiteral("5"));
+        QCOMPARE(k2->txtMuziek[1]->text(), QStringLiteral("6"));
+        QVERIFY(!k2->lblGeluid[2]->isVisible());
     }
 
     void anoniem() {
