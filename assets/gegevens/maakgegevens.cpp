@@ -215,7 +215,9 @@ void schrijf(const QString& pad, const QStringList& regels) {
 }
 
 // Data/Lijst1.txt: the song search list, from the song catalogue and the listening songs.
-QStringList maakLijst1(const Bronnen&) { return lijst1Regels(); }
+QStringList maakLijst1(const Bronnen&) {
+    return lijst1Regels();
+}
 
 struct Databestand {
     const char* naam;
