@@ -4,6 +4,7 @@
 #include "Maak.h"
 #include "sound/Geluid.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +45,8 @@ class TestGeluid : public QObject {
 
 private slots:
     void initTestCase() {
+        if (!QFileInfo::exists(KleineSoundfont))
+            QSKIP("timgm6mb-soundfont is not installed");
         QVERIFY(map_.isValid());
         QVERIFY(
             schrijf(pad("kort.mid"), maakMidi({{0, Kwart / 2, 60}, {Kwart / 2, Kwart / 2, 64}})));
