@@ -127,9 +127,12 @@ QString openMp3(Bron& bron) {
 // Reads and prepares one play on the calling thread. A fault gives one line on standard
 // error and no play.
 Bron* maakBron(const QString& naam, const QString& pad) {
-    auto meld = [&](const QString& reden) {
-        qWarning().noquote()
-            << QStringLiteral("Tralalino: %1 speelt \"%2\" niet: %3").arg(naam, pad, reden);
+    auto meld = [&](const QString& reden, bool deels = false) {
+        qWarning().noquote() << QStringLiteral("Tralalino: %1 speelt \"%2\" %3: %4")
+                                    .arg(naam, pad,
+                                         deels ? QStringLiteral("maar ten dele")
+                                               : QStringLiteral("niet"),
+                                         reden);
     };
     const QFileInfo info(pad);
     if (pad.isEmpty()) {
@@ -168,7 +171,7 @@ Bron* maakBron(const QString& naam, const QString& pad) {
             return nullptr;
         }
         if (!midi.fout.isEmpty())
-            meld(midi.fout + QStringLiteral("; wat er is, speelt"));
+            meld(midi.fout, true);
         bron->soort = Bron::Soort::Midi;
         bron->data = std::move(midi.data);
         return bron.release();

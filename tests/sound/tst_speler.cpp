@@ -299,10 +299,13 @@ private slots:
         speler.play();
         render(menger, 0.1);
         if (!melding.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("MediaPlayer2 speelt \".*") +
-                                                    QRegularExpression::escape(bestand) +
-                                                    QStringLiteral("\" niet: .*") + melding));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(
+                    QStringLiteral("MediaPlayer2 speelt \".*") +
+                    QRegularExpression::escape(bestand) + QStringLiteral("\" ") +
+                    (klinkt ? QStringLiteral("maar ten dele") : QStringLiteral("niet")) +
+                    QStringLiteral(": .*") + melding));
         speler.setFile(pad(bestand));
         speler.play();
         const auto audio = speelUit(menger, speler, 5);
