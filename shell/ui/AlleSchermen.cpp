@@ -1,7 +1,8 @@
 #include "shell/ui/AlleSchermen.h"
 
-#include "shell/screens/ShellSchermen.h"
+#include "classical/ui/KlassiekSchermen.h"
 #include "search/ui/ZoekSchermen.h"
+#include "shell/screens/ShellSchermen.h"
 #include "songs/ui/LiedjesSchermen.h"
 
 namespace tralalino {
@@ -10,6 +11,7 @@ void registreerAlleSchermen() {
     registreerShellSchermen();
     registreerLiedjesSchermen();
     registreerZoekSchermen();
+    registreerKlassiekSchermen();
 }
 
 } // namespace tralalino

@@ -15,6 +15,8 @@ const QStringList shellSchermen = {"frmIntro", "frmStart", "frmGebruik", "frmMen
 class TstSchermgraaf : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { registreerAlleSchermen(); }
+
     void rij_data() {
         QTest::addColumn<int>("index");
         const auto rijen = Schermgraaf();

@@ -66,6 +66,8 @@ bool zichtbaar(Scherm* s, const char* naam) {
 class TstZoeken : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { registreerAlleSchermen(); }
+
     void beginletters_data() {
         QTest::addColumn<QString>("getikt");
         QTest::addColumn<int>("gevonden");
