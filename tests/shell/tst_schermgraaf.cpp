@@ -3,6 +3,7 @@
 #include "shell/Schermgraaf.h"
 #include "tests/support/Testprogramma.h"
 
+#include <QPointer>
 #include <QTimer>
 
 using namespace tralalino;
@@ -56,9 +57,10 @@ private slots:
             control = control.section(u' ', 0, 0);
         }
         if (control == QLatin1String("Timer1")) {
-            auto* timer = p.getoond()->findChild<QTimer*>(QStringLiteral("Timer1"));
+            // The timer goes with its screen when the screen closes.
+            QPointer<QTimer> timer = p.getoond()->findChild<QTimer*>(QStringLiteral("Timer1"));
             QVERIFY(timer && timer->isActive() && timer->isSingleShot());
-            QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!timer || !timer->isActive(), 5000);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
             p.klik(control);
