@@ -160,8 +160,8 @@ void Schermen::start() { OpenScherm(QStringLiteral("frmIntro"), false); }
 void Schermen::beeindig() {
     if (m_einde)
         m_einde();
-    else
-        QCoreApplication::quit();
+    else // exit, not quit: quit asks the windows to close, and this one refuses
+        QCoreApplication::exit(0);
 }
 
 } // namespace tralalino
