@@ -1,5 +1,9 @@
 #include "classical/Recordlezer.h"
 
+#include "sound/Paden.h"
+
+#include <QDebug>
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -68,6 +72,24 @@ QString Recordlezer::beschrijving(Fout fout, const QString& nummer) {
         return QStringLiteral("recordnummer \"%1\" is geen getal").arg(nummer);
     }
     return {};
+}
+
+std::optional<QStringList> Recordlezer::leesGegevens(const QString& bestand, const QString& nummer,
+                                                     int velden) {
+    const QString pad = WerkmapPad(QStringLiteral("Data"), bestand);
+    const Record record = leesRecord(pad, nummer);
+    if (record.fout != Fout::Geen) {
+        qWarning().noquote() << QStringLiteral("tralalino: ") + pad + QStringLiteral(": ") +
+                                    beschrijving(record.fout, nummer);
+        return std::nullopt;
+    }
+    if (record.velden.size() < velden)
+        qWarning().noquote() << QStringLiteral("tralalino: ") + pad +
+                                    QStringLiteral(": regel %1 heeft %2 velden, %3 nodig")
+                                        .arg(nummer.trimmed())
+                                        .arg(record.velden.size())
+                                        .arg(velden);
+    return record.velden;
 }
 
 } // namespace tralalino

@@ -24,6 +24,12 @@ public:
     // line 7); a text that is no whole number reads nothing.
     static Record leesRecord(const QString& pad, const QString& nummer);
 
+    // Record `nummer` of Data/<bestand> under the working directory. What goes wrong (no file,
+    // no such line, no number, fewer than `velden` fields) is said in one line on standard
+    // error; nullopt when there is no line at all, else the fields the line has.
+    static std::optional<QStringList> leesGegevens(const QString& bestand, const QString& nummer,
+                                                   int velden);
+
     // Every line of the file, without line ends; nullopt when the file cannot be opened.
     static std::optional<QStringList> leesRegels(const QString& pad);
 
