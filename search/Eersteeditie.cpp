@@ -33,6 +33,8 @@ constexpr EersteEditieLied liedjes[] = {
 // clang-format on
 } // namespace
 
-std::span<const EersteEditieLied> eersteEditieLiedjes() { return liedjes; }
+std::span<const EersteEditieLied> eersteEditieLiedjes() {
+    return liedjes;
+}
 
 } // namespace tralalino

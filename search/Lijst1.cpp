@@ -51,9 +51,13 @@ QStringList lijst1Regels() {
         }
     }
     for (const EersteEditieLied& lied : eersteEditieLiedjes())
-        regels << QStringList{QString::fromUtf8(lied.titel), QString::fromUtf8(lied.deel),
-                              QString::fromUtf8(lied.lijstnummer), QStringLiteral("ja"),
-                              QStringLiteral("neen"), QStringLiteral("ja"), QStringLiteral("neen")}
+        regels << QStringList{QString::fromUtf8(lied.titel),
+                              QString::fromUtf8(lied.deel),
+                              QString::fromUtf8(lied.lijstnummer),
+                              QStringLiteral("ja"),
+                              QStringLiteral("neen"),
+                              QStringLiteral("ja"),
+                              QStringLiteral("neen")}
                       .join(u'|');
     std::stable_sort(regels.begin(), regels.end(), [](const QString& a, const QString& b) {
         return vouw(a.section(u'|', 0, 0)) < vouw(b.section(u'|', 0, 0));

@@ -62,7 +62,7 @@ int eersteMetBegin(const QStringList& titels, const QString& begin) {
 }
 
 bool isEersteEditie(const QString& lijstnummer) {
-    static const QStringList nummers = {"1", "2",  "3",  "4",  "5",  "6", "7",
+    static const QStringList nummers = {"1", "2", "3",  "4",  "5",  "6", "7",
                                         "8", "9", "17", "18", "19", "20"};
     return nummers.contains(lijstnummer);
 }

@@ -75,6 +75,8 @@ constexpr GraafRij rijen[] = {
 // clang-format on
 } // namespace
 
-std::span<const GraafRij> Schermgraaf() { return rijen; }
+std::span<const GraafRij> Schermgraaf() {
+    return rijen;
+}
 
 } // namespace tralalino

@@ -14,6 +14,8 @@ void schrijf(const QString& stap) {
         ontvanger()(stap);
 }
 
-void luister(Ontvanger nieuw) { ontvanger() = std::move(nieuw); }
+void luister(Ontvanger nieuw) {
+    ontvanger() = std::move(nieuw);
+}
 
 } // namespace tralalino::Spoor

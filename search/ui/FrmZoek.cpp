@@ -62,8 +62,10 @@ const FrmZoek::Ontwerp FrmZoek::Liedjes = {
     "Lijst1.txt",
     7,
     {"lblBoom", "Klik in de lijst op het liedje dat je zoekt.", {360, 720, 10095, 615}, 0x00000080},
-    {"Label3", "Tik enkele beginletters in als je het liedje niet ziet staan.",
-     {360, 1440, 7935, 495}, Rood},
+    {"Label3",
+     "Tik enkele beginletters in als je het liedje niet ziet staan.",
+     {360, 1440, 7935, 495},
+     Rood},
     {360, 1920, 5655, 5460},
     liedjesPaneel,
     liedjesVakken,
@@ -82,10 +84,14 @@ const FrmZoek::Ontwerp FrmZoek::Klassiek = {
     "frmLijst2",
     "Lijst2.txt",
     2,
-    {"lblBoom", "Klik in de lijst op het muziekstuk dat je zoekt.", {360, 720, 11295, 615},
+    {"lblBoom",
+     "Klik in de lijst op het muziekstuk dat je zoekt.",
+     {360, 720, 11295, 615},
      0x00000080},
-    {"Label3", "Tik enkele beginletters in als je het muziekstuk niet ziet staan.",
-     {360, 1440, 8775, 495}, Rood},
+    {"Label3",
+     "Tik enkele beginletters in als je het muziekstuk niet ziet staan.",
+     {360, 1440, 8775, 495},
+     Rood},
     {360, 1920, 5175, 5460},
     klassiekPaneel,
     klassiekVakken,
@@ -110,8 +116,8 @@ FrmZoek::FrmZoek(Schermen& schermen, const Ontwerp& ontwerp)
 
     cboZoek = new ZoekCombo(this);
     cboZoek->setObjectName(QStringLiteral("cboZoek"));
-    for (QWidget* deel : {static_cast<QWidget*>(cboZoek->regel()),
-                          static_cast<QWidget*>(cboZoek->lijst())}) {
+    for (QWidget* deel :
+         {static_cast<QWidget*>(cboZoek->regel()), static_cast<QWidget*>(cboZoek->lijst())}) {
         QPalette p = deel->palette();
         p.setColor(QPalette::Base, vb(Kleur::LichtGeel));
         p.setColor(QPalette::Text, vb(Rood));
@@ -127,7 +133,8 @@ FrmZoek::FrmZoek(Schermen& schermen, const Ontwerp& ontwerp)
     Image2->laad(QStringLiteral(":/opgeslagen/boeken.gif"));
 
     for (const Tekst& t : ontwerp.paneelTeksten)
-        m_paneel.push_back(label(t.naam, QString::fromUtf8(t.tekst), t.plaats, arialVet(18), t.kleur));
+        m_paneel.push_back(
+            label(t.naam, QString::fromUtf8(t.tekst), t.plaats, arialVet(18), t.kleur));
     for (const Vak& v : ontwerp.paneelVakken) {
         QLineEdit* vak = tekstregel(v.naam, v.plaats, arialVet(15.75), v.kleur, Kleur::LichtGeel);
         vak->setReadOnly(true);
@@ -138,8 +145,8 @@ FrmZoek::FrmZoek(Schermen& schermen, const Ontwerp& ontwerp)
     for (const Tekst& t : ontwerp.vasteTeksten)
         label(t.naam, QString::fromUtf8(t.tekst), t.plaats, arialVet(18), t.kleur);
 
-    cmdZoek = knop("cmdZoek", QStringLiteral("&VERDER"), ontwerp.verder, arialVet(15.75),
-                   Kleur::Geel);
+    cmdZoek =
+        knop("cmdZoek", QStringLiteral("&VERDER"), ontwerp.verder, arialVet(15.75), Kleur::Geel);
     connect(cmdZoek, &QPushButton::clicked, this, &FrmZoek::cmdZoek_Click);
     if (ontwerp.klassiekKnop) {
         cmdZoek2 = knop("cmdZoek2", QStringLiteral("&ZOEKEN"), {9840, 6840, 1575, 615},
@@ -246,9 +253,8 @@ void FrmZoek::KleurJaNeen() {
 }
 
 void FrmZoek::cmdZoek_Click() {
-    const QString doel = m_ontwerp.verderDoel
-                             ? QLatin1String(m_ontwerp.verderDoel)
-                             : Liedjescatalogus::lijstschermMetNummer(txtLijst);
+    const QString doel = m_ontwerp.verderDoel ? QLatin1String(m_ontwerp.verderDoel)
+                                              : Liedjescatalogus::lijstschermMetNummer(txtLijst);
     // Any other list number: the button does nothing and the search stays.
     if (doel.isEmpty())
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ui/Scherm.h"
 #include "search/Zoeklijst.h"
+#include "shell/ui/Scherm.h"
 
 #include <span>
 
@@ -47,15 +47,15 @@ public:
         QRect verder;
         QRect mannequin;
         QRect boeken;
-        bool boekenWijken;      // the books give way to the panel too
-        bool klassiekKnop;      // "&ZOEKEN" to the classical search
+        bool boekenWijken; // the books give way to the panel too
+        bool klassiekKnop; // "&ZOEKEN" to the classical search
         int helpBreedte;
         const char* helpCode;
         int lijstVeld;          // the field with the list number (0: none)
         const char* verderDoel; // nullptr: the list screen with that number
     };
-    static const Ontwerp Liedjes;   // frmLijst1
-    static const Ontwerp Klassiek;  // frmLijst2
+    static const Ontwerp Liedjes;  // frmLijst1
+    static const Ontwerp Klassiek; // frmLijst2
 
     FrmZoek(Schermen& schermen, const Ontwerp& ontwerp);
 

@@ -39,7 +39,9 @@ void ZoekCombo::zetTitels(const QStringList& titels) {
     m_lijst->setCurrentRow(-1);
 }
 
-QString ZoekCombo::tekst() const { return m_regel->text(); }
+QString ZoekCombo::tekst() const {
+    return m_regel->text();
+}
 
 void ZoekCombo::maakLeeg() {
     m_regel->clear();
@@ -95,8 +97,8 @@ void ZoekCombo::beweeg(int stappen) {
 
 bool ZoekCombo::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (object == m_regel || object == m_lijst)) {
-        const int pagina = std::max(1, m_lijst->viewport()->height() /
-                                           std::max(1, m_lijst->sizeHintForRow(0)) - 1);
+        const int pagina = std::max(
+            1, m_lijst->viewport()->height() / std::max(1, m_lijst->sizeHintForRow(0)) - 1);
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
             beweeg(-1);
@@ -121,7 +123,9 @@ bool ZoekCombo::eventFilter(QObject* object, QEvent* event) {
     return QWidget::eventFilter(object, event);
 }
 
-void ZoekCombo::resizeEvent(QResizeEvent*) { schik(); }
+void ZoekCombo::resizeEvent(QResizeEvent*) {
+    schik();
+}
 
 void ZoekCombo::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);

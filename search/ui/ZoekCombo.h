@@ -30,8 +30,8 @@ public:
     QListWidget* lijst() const { return m_lijst; }
 
 signals:
-    void veranderd();         // the line was changed by typing or emptied
-    void gekozen(int index);  // a title was chosen
+    void veranderd();        // the line was changed by typing or emptied
+    void gekozen(int index); // a title was chosen
 
 protected:
     void resizeEvent(QResizeEvent*) override;

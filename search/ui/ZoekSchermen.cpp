@@ -7,7 +7,8 @@ namespace tralalino {
 
 void registreerZoekSchermen() {
     Schermen::registreer("frmLijst1", [](Schermen& s) { return new FrmZoek(s, FrmZoek::Liedjes); });
-    Schermen::registreer("frmLijst2", [](Schermen& s) { return new FrmZoek(s, FrmZoek::Klassiek); });
+    Schermen::registreer("frmLijst2",
+                         [](Schermen& s) { return new FrmZoek(s, FrmZoek::Klassiek); });
 }
 
 } // namespace tralalino

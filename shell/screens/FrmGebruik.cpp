@@ -13,7 +13,8 @@ namespace tralalino {
 FrmGebruik::FrmGebruik(Schermen& schermen)
     : Scherm(schermen, QStringLiteral("frmGebruik"), Stijl::Grijs) {
     zetTitel(QStringLiteral("PAVOLI - Uw partner in educatieve software"));
-    auto* logo = prent("imgPavoli", {360, 240, 3240, 2220}, true, QStringLiteral("Logo van Pavoli"));
+    auto* logo =
+        prent("imgPavoli", {360, 240, 3240, 2220}, true, QStringLiteral("Logo van Pavoli"));
     logo->laad(QStringLiteral(":/opgeslagen/logo.gif"));
 
     // contact.txt: the e-mail address on its first line, the website on its second.

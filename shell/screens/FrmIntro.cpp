@@ -10,14 +10,16 @@
 
 namespace tralalino {
 
-FrmIntro::FrmIntro(Schermen& schermen) : Scherm(schermen, QStringLiteral("frmIntro"), Stijl::Intro) {
+FrmIntro::FrmIntro(Schermen& schermen)
+    : Scherm(schermen, QStringLiteral("frmIntro"), Stijl::Intro) {
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("FrameIntro"));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     plaats(frame, {240, 240, 7200, 5730});
 
     // The controls sit in the frame at 240,240: their places are given on the panel.
-    auto* logo = prent("imgPavoli", {360, 480, 3495, 2175}, true, QStringLiteral("Logo van Pavoli"));
+    auto* logo =
+        prent("imgPavoli", {360, 480, 3495, 2175}, true, QStringLiteral("Logo van Pavoli"));
     logo->laad(QStringLiteral(":/opgeslagen/logo.gif"));
     label("lblProduct", QStringLiteral("Tralalino"), {4200, 480, 3120, 900}, arialVet(32.25),
           Kleur::Rood);

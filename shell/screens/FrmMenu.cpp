@@ -8,7 +8,8 @@
 
 namespace tralalino {
 
-FrmMenu::FrmMenu(Schermen& schermen) : Scherm(schermen, QStringLiteral("frmMenu"), Stijl::Standaard) {
+FrmMenu::FrmMenu(Schermen& schermen)
+    : Scherm(schermen, QStringLiteral("frmMenu"), Stijl::Standaard) {
     titelLabel();
     label("Label1", QStringLiteral("KIES DE KNOP VAN HET DEEL WAARMEE JE WIL BEGINNEN"),
           {360, 720, 10815, 495}, arialVet(18), 0x00004000);
@@ -23,8 +24,8 @@ FrmMenu::FrmMenu(Schermen& schermen) : Scherm(schermen, QStringLiteral("frmMenu"
     Command5 = knop("Command5", QStringLiteral("leuke deuntjes"), {8400, 4800, 3255, 735}, groot,
                     Kleur::LichtBlauw);
     cmdEinde = knopEinde(QStringLiteral("&Sluiten"), {8400, 7440, 1335, 615});
-    cmdInfo = knop("cmdInfo", QStringLiteral("&Zoeken"), {9840, 7440, 1815, 615}, groot,
-                   Kleur::Geel);
+    cmdInfo =
+        knop("cmdInfo", QStringLiteral("&Zoeken"), {9840, 7440, 1815, 615}, groot, Kleur::Geel);
 
     const auto naar = [this](QPushButton* k, const char* doel) {
         connect(k, &QPushButton::clicked, this, [this, doel] {

@@ -27,8 +27,8 @@ FrmStart::FrmStart(Schermen& schermen)
             [this](const QString& naam) { sessie().schrijf(Sessie::txtNaam, naam); });
     label("Label3", QStringLiteral("Klik dan nu even op :"), {7560, 2400, 3855, 495}, arialVet(18),
           Kleur::Rood, Qt::AlignHCenter | Qt::AlignTop);
-    cmdMenu1 = knop("cmdMenu1", QStringLiteral("Starten"), {8280, 3000, 2175, 735},
-                    arialVet(20.25), Kleur::Geel);
+    cmdMenu1 = knop("cmdMenu1", QStringLiteral("Starten"), {8280, 3000, 2175, 735}, arialVet(20.25),
+                    Kleur::Geel);
     auto* clown = prent("Image1", {7080, 3840, 3735, 3495}, true,
                         QStringLiteral("Clown met een bloem op zijn hoed"));
     clown->laad(QStringLiteral(":/opgeslagen/clown.gif"));
@@ -64,8 +64,7 @@ void FrmStart::cmdEinde_Click() {
     if (!Berichten::vraagJaNee(this, QStringLiteral("Ben je zeker dat je wil stoppen ?"),
                                QStringLiteral("Spijtig - berichtje")))
         return;
-    auto* einde =
-        qobject_cast<FrmEinde*>(schermen().OpenScherm(QStringLiteral("frmEinde"), false));
+    auto* einde = qobject_cast<FrmEinde*>(schermen().OpenScherm(QStringLiteral("frmEinde"), false));
     if (!einde)
         return;
     // Only the empty name gets "vriendje": a name of blanks is copied as it is.

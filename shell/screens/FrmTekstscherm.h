@@ -26,7 +26,7 @@ public:
         bool alleenLezen;
         bool schuifbalk;
         QRect knopPlaats;
-        Sessie::Veld codeVeld; // which session field names the opener
+        Sessie::Veld codeVeld;              // which session field names the opener
         std::array<Terugweg, 5> terugwegen; // unused places stay empty
     };
     static const Ontwerp Info;

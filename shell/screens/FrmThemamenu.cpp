@@ -30,8 +30,8 @@ FrmThemamenu::FrmThemamenu(Schermen& schermen, const Ontwerp& ontwerp)
     titelLabel();
     label("Label1", QStringLiteral("KLIK OP DE KNOP VAN HET ONDERDEEL DAT JE WENST"),
           {360, 720, 10335, 495}, arialVet(18), Kleur::Rood);
-    img01 = prent("img01", ontwerp.links.prentPlaats, true,
-                  QLatin1String(ontwerp.links.omschrijving));
+    img01 =
+        prent("img01", ontwerp.links.prentPlaats, true, QLatin1String(ontwerp.links.omschrijving));
     img02 = prent("img02", ontwerp.rechts.prentPlaats, true,
                   QLatin1String(ontwerp.rechts.omschrijving));
     // The buttons stand over the pictures.
@@ -47,8 +47,8 @@ FrmThemamenu::FrmThemamenu(Schermen& schermen, const Ontwerp& ontwerp)
 }
 
 QPushButton* FrmThemamenu::keuzeknop(const Keuze& keuze) {
-    auto* k = knop(keuze.knop, QString::fromUtf8(keuze.tekst), keuze.plaats, arial(15.75),
-                   Kleur::Geel);
+    auto* k =
+        knop(keuze.knop, QString::fromUtf8(keuze.tekst), keuze.plaats, arial(15.75), Kleur::Geel);
     connect(k, &QPushButton::clicked, this, [this, &keuze] {
         if (keuze.stoptMuziek)
             MediaPlayer1().stop();

@@ -14,14 +14,14 @@ class FrmThemamenu : public Scherm {
     Q_OBJECT
 public:
     struct Keuze {
-        const char* knop;     // Command2 (left) or Command1 (right)
+        const char* knop; // Command2 (left) or Command1 (right)
         const char* tekst;
         QRect plaats;
-        const char* prent;    // its picture in Beeld3
+        const char* prent; // its picture in Beeld3
         QRect prentPlaats;
         const char* omschrijving;
-        const char* doel;     // the song list it opens
-        bool stoptMuziek;     // the background music stops before the list opens
+        const char* doel; // the song list it opens
+        bool stoptMuziek; // the background music stops before the list opens
     };
     struct Ontwerp {
         const char* soort;

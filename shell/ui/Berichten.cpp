@@ -11,7 +11,9 @@ Antwoorder& antwoorder() {
 }
 } // namespace
 
-void antwoordVoorTest(Antwoorder nieuw) { antwoorder() = std::move(nieuw); }
+void antwoordVoorTest(Antwoorder nieuw) {
+    antwoorder() = std::move(nieuw);
+}
 
 bool vraagJaNee(QWidget* ouder, const QString& tekst, const QString& titel) {
     if (antwoorder())

@@ -17,7 +17,9 @@ constexpr int Hoogte = 8400;
 constexpr QRgb vbRgb(unsigned waarde) {
     return qRgb(waarde & 0xFF, (waarde >> 8) & 0xFF, (waarde >> 16) & 0xFF);
 }
-inline QColor vb(unsigned waarde) { return QColor(vbRgb(waarde)); }
+inline QColor vb(unsigned waarde) {
+    return QColor(vbRgb(waarde));
+}
 
 // A font of the design: Arial at a size in points.
 struct Letter {
@@ -25,8 +27,12 @@ struct Letter {
     bool vet = false;
     bool onderstreept = false;
 };
-constexpr Letter arial(double punten, bool vet = false) { return {punten, vet, false}; }
-constexpr Letter arialVet(double punten) { return {punten, true, false}; }
+constexpr Letter arial(double punten, bool vet = false) {
+    return {punten, vet, false};
+}
+constexpr Letter arialVet(double punten) {
+    return {punten, true, false};
+}
 
 // The colours that recur on many screens.
 namespace Kleur {

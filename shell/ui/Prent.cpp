@@ -12,8 +12,8 @@ bool Prent::laad(const QString& pad) {
     QImageReader lezer(pad);
     QImage beeld = lezer.read();
     if (beeld.isNull()) {
-        std::fprintf(stderr, "tralalino: afbeelding niet te lezen: %s (%s)\n",
-                     qPrintable(pad), qPrintable(lezer.errorString()));
+        std::fprintf(stderr, "tralalino: afbeelding niet te lezen: %s (%s)\n", qPrintable(pad),
+                     qPrintable(lezer.errorString()));
         m_beeld = QImage();
         update();
         return false;

@@ -60,10 +60,18 @@ Scherm::Scherm(Schermen& schermen, const QString& soort, Stijl stijl)
     zetAchtergrond(stijl == Stijl::Standaard ? Kleur::Achtergrond : Kleur::Grijs);
 }
 
-Omgeving& Scherm::omgeving() { return m_schermen.omgeving(); }
-Sessie& Scherm::sessie() { return omgeving().sessie; }
-MediaSpeler& Scherm::MediaPlayer1() { return omgeving().MediaPlayer1; }
-MediaSpeler& Scherm::MediaPlayer2() { return omgeving().MediaPlayer2; }
+Omgeving& Scherm::omgeving() {
+    return m_schermen.omgeving();
+}
+Sessie& Scherm::sessie() {
+    return omgeving().sessie;
+}
+MediaSpeler& Scherm::MediaPlayer1() {
+    return omgeving().MediaPlayer1;
+}
+MediaSpeler& Scherm::MediaPlayer2() {
+    return omgeving().MediaPlayer2;
+}
 
 void Scherm::zetAchtergrond(unsigned kleur) {
     QPalette p = palette();
@@ -78,9 +86,15 @@ QSize Scherm::ontwerpGrootte() const {
     return {Ontwerp::Breedte, Ontwerp::Hoogte};
 }
 
-Scherm* Scherm::open(const QString& doel) { return m_schermen.OpenScherm(doel); }
-void Scherm::sluit() { m_schermen.sluit(this); }
-void Scherm::verberg() { m_schermen.verberg(this); }
+Scherm* Scherm::open(const QString& doel) {
+    return m_schermen.OpenScherm(doel);
+}
+void Scherm::sluit() {
+    m_schermen.sluit(this);
+}
+void Scherm::verberg() {
+    m_schermen.verberg(this);
+}
 
 void Scherm::plaats(QWidget* control, QRect twips, Letter letter) {
     m_plaatsen.push_back({control, twips, letter});
@@ -161,8 +175,8 @@ QLineEdit* Scherm::tekstregel(const char* naam, QRect twips, Letter letter, unsi
     return t;
 }
 
-QPlainTextEdit* Scherm::tekstvak(const char* naam, QRect twips, Letter letter,
-                                 unsigned tekstkleur, unsigned achtergrond, bool schuifbalk) {
+QPlainTextEdit* Scherm::tekstvak(const char* naam, QRect twips, Letter letter, unsigned tekstkleur,
+                                 unsigned achtergrond, bool schuifbalk) {
     auto* t = new QPlainTextEdit(this);
     t->setObjectName(QLatin1String(naam));
     QPalette p = t->palette();
@@ -228,8 +242,8 @@ void Scherm::herschik() {
     m_schaal = std::min(width() / ontwerpB, height() / ontwerpH);
     if (m_schaal <= 0)
         m_schaal = 1.0;
-    m_oorsprong = QPoint(int((width() - ontwerpB * m_schaal) / 2),
-                         int((height() - ontwerpH * m_schaal) / 2));
+    m_oorsprong =
+        QPoint(int((width() - ontwerpB * m_schaal) / 2), int((height() - ontwerpH * m_schaal) / 2));
     const double f = m_schaal / Ontwerp::TwipsPerPixel;
     for (const Plaats& p : m_plaatsen) {
         QRect r(m_oorsprong.x() + int(std::lround(p.twips.x() * f)),

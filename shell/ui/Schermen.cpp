@@ -58,9 +58,13 @@ void Schermen::registreer(const QString& soort, Maker maker) {
     register_().insert(soort, std::move(maker));
 }
 
-bool Schermen::isGeregistreerd(const QString& soort) { return register_().contains(soort); }
+bool Schermen::isGeregistreerd(const QString& soort) {
+    return register_().contains(soort);
+}
 
-QWidget* Schermen::venster() const { return m_venster; }
+QWidget* Schermen::venster() const {
+    return m_venster;
+}
 
 Scherm* Schermen::OpenScherm(const QString& soort, bool inEenform) {
     const auto maker = register_().constFind(soort);
@@ -153,9 +157,13 @@ void Schermen::verberg(Scherm* scherm) {
     }
 }
 
-Scherm* Schermen::instantie(const QString& soort) const { return m_instanties.value(soort); }
+Scherm* Schermen::instantie(const QString& soort) const {
+    return m_instanties.value(soort);
+}
 
-void Schermen::start() { OpenScherm(QStringLiteral("frmIntro"), false); }
+void Schermen::start() {
+    OpenScherm(QStringLiteral("frmIntro"), false);
+}
 
 void Schermen::beeindig() {
     if (m_einde)

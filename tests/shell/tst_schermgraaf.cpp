@@ -23,8 +23,8 @@ private slots:
         const auto rijen = Schermgraaf();
         for (int i = 0; i < int(rijen.size()); ++i)
             if (shellSchermen.contains(QLatin1String(rijen[i].scherm)))
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(rijen[i].scherm,
-                                                                      rijen[i].control)))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2").arg(rijen[i].scherm, rijen[i].control)))
                     << i;
     }
 
@@ -89,7 +89,8 @@ private slots:
             QVERIFY(!p.instantie(scherm)->isVisible());
         }
         // Eenform names the screen a fresh move opened; the start screen's return sets it too.
-        const bool zetEenform = rij.beweging == Beweging::Vers && doel != QLatin1String("frmStart") &&
+        const bool zetEenform = rij.beweging == Beweging::Vers &&
+                                doel != QLatin1String("frmStart") &&
                                 doel != QLatin1String("frmEinde");
         if (zetEenform)
             QCOMPARE(p.omgeving.sessie.Eenform(), doel);
@@ -99,11 +100,16 @@ private slots:
     void infoTerug_data() {
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("code");
-        QTest::newRow("start") << "frmStart" << "1";
-        QTest::newRow("tunes") << "frmDeuntje1" << "5";
-        QTest::newRow("composers") << "frmMenu4" << "6";
-        QTest::newRow("feest en spel") << "frmMenu3" << "7";
-        QTest::newRow("Sint en kerst") << "frmMenu2" << "8";
+        QTest::newRow("start") << "frmStart"
+                               << "1";
+        QTest::newRow("tunes") << "frmDeuntje1"
+                               << "5";
+        QTest::newRow("composers") << "frmMenu4"
+                                   << "6";
+        QTest::newRow("feest en spel") << "frmMenu3"
+                                       << "7";
+        QTest::newRow("Sint en kerst") << "frmMenu2"
+                                       << "8";
     }
     void infoTerug() {
         QFETCH(QString, opener);

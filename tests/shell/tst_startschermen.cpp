@@ -15,7 +15,9 @@
 using namespace tralalino;
 
 namespace {
-QString naamVak(Testprogramma& p) { return p.control<QLineEdit>(QStringLiteral("txtNaam"))->text(); }
+QString naamVak(Testprogramma& p) {
+    return p.control<QLineEdit>(QStringLiteral("txtNaam"))->text();
+}
 } // namespace
 
 class TstStartschermen : public QObject {
@@ -74,8 +76,8 @@ private slots:
         QTest::keyClicks(p.control(QStringLiteral("txtNaam")), naam);
         p.antwoord = antwoord;
         p.klik(QStringLiteral("cmdEinde"));
-        QCOMPARE(p.berichten,
-                 QStringList{QStringLiteral("Spijtig - berichtje|Ben je zeker dat je wil stoppen ?")});
+        QCOMPARE(p.berichten, QStringList{QStringLiteral(
+                                  "Spijtig - berichtje|Ben je zeker dat je wil stoppen ?")});
         if (!antwoord) {
             QCOMPARE(p.getoond(), start);
             QCOMPARE(naamVak(p), naam);
@@ -175,8 +177,9 @@ private slots:
             for (QPushButton* k : s->findChildren<QPushButton*>()) {
                 const QStringList regels = k->text().remove(u'&').split(u'\n');
                 for (const QString& regel : regels)
-                    QVERIFY2(k->fontMetrics().horizontalAdvance(regel) <= k->width(),
-                             qPrintable(QStringLiteral("%1.%2 clipped").arg(soort, k->objectName())));
+                    QVERIFY2(
+                        k->fontMetrics().horizontalAdvance(regel) <= k->width(),
+                        qPrintable(QStringLiteral("%1.%2 clipped").arg(soort, k->objectName())));
                 QVERIFY2(regels.size() * k->fontMetrics().height() <= k->height(),
                          qPrintable(QStringLiteral("%1.%2 too high").arg(soort, k->objectName())));
                 QVERIFY(s->rect().contains(k->geometry()));

@@ -65,7 +65,8 @@ struct Testprogramma {
     void klik(const QString& naam) {
         QWidget* w = control(naam);
         QVERIFY2(w, qPrintable(QStringLiteral("no control ") + naam));
-        QVERIFY2(w->isVisible() && w->isEnabled(), qPrintable(naam + QStringLiteral(" not usable")));
+        QVERIFY2(w->isVisible() && w->isEnabled(),
+                 qPrintable(naam + QStringLiteral(" not usable")));
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -150,9 +150,9 @@ private slots:
         QVERIFY(!zoek->cmdZoek->isEnabled());
 
         zoek->cboZoek->kies(0);
-        for (const char* naam : {"lblZoek5", "lblZoek6", "lblZoek7", "lblZoek8", "lblZoek9",
-                                 "lblZoek10", "lblZoek", "lblZoek2", "txtZoek1", "txtZoek2",
-                                 "txtZoek3", "txtZoek4", "txtZoek5", "cmdZoek"})
+        for (const char* naam :
+             {"lblZoek5", "lblZoek6", "lblZoek7", "lblZoek8", "lblZoek9", "lblZoek10", "lblZoek",
+              "lblZoek2", "txtZoek1", "txtZoek2", "txtZoek3", "txtZoek4", "txtZoek5", "cmdZoek"})
             QVERIFY2(zichtbaar(zoek, naam), naam);
         QVERIFY(!zichtbaar(zoek, "Image1") && !zichtbaar(zoek, "Image2"));
         QCOMPARE(p.control<QLineEdit>(QStringLiteral("txtZoek1"))->text(),
@@ -221,7 +221,8 @@ private slots:
         QTest::addColumn<QString>("lijst");
         for (const char* n : {"10", "11", "12", "13", "14", "15", "16"})
             QTest::newRow(n) << n << Liedjescatalogus::lijstschermMetNummer(QLatin1String(n));
-        QTest::newRow("42 does nothing") << "42" << "";
+        QTest::newRow("42 does nothing") << "42"
+                                         << "";
     }
     void verder() {
         QFETCH(QString, nummer);
@@ -242,8 +243,8 @@ private slots:
             QCOMPARE(p.getoond(), zoek);
             return;
         }
-        QCOMPARE(p.stappen(), (QStringList{QStringLiteral("open ") + lijst,
-                                           QStringLiteral("close frmLijst1")}));
+        QCOMPARE(p.stappen(),
+                 (QStringList{QStringLiteral("open ") + lijst, QStringLiteral("close frmLijst1")}));
         QCOMPARE(p.getoond()->soort(), lijst);
     }
 
@@ -339,7 +340,8 @@ private slots:
     // The data files that the build puts beside the program agree with the catalogues: the
     // song list line for line, the classical list title for title with Componist.txt.
     void gebouwdeBestanden() {
-        const QString data = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP") + QStringLiteral("/Data/");
+        const QString data =
+            qEnvironmentVariable("TRALALINO_PROGRAMMAMAP") + QStringLiteral("/Data/");
         const Zoeklijst lijst1 = Zoeklijst::lees(data + QStringLiteral("Lijst1.txt"), 7);
         QStringList regels;
         for (const QStringList& r : lijst1.regels)
@@ -381,8 +383,8 @@ private slots:
             "Stille nacht, heilige nacht.|Sint en kerst : Kerstmis|13|neen|neen|ja|neen")));
         QVERIFY(regels.contains(QStringLiteral(
             "Zoetjes gaan de paardenvoetjes.|Sint en kerst : Sinterklaas 1|10|ja|ja|ja|ja")));
-        QVERIFY(regels.contains(QStringLiteral(
-            "Bim bam beieren.|feest en spel : Allerlei feesten|14|ja|ja|neen|ja")));
+        QVERIFY(regels.contains(
+            QStringLiteral("Bim bam beieren.|feest en spel : Allerlei feesten|14|ja|ja|neen|ja")));
     }
 };
 
