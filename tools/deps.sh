@@ -7,5 +7,5 @@ sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo_cmd apt-get update
-# lilypond pulls in a large TeX tree through its recommends; the engraver needs none of it.
+# Recommends are left out: they would pull in large document toolchains nothing here uses.
 $sudo_cmd apt-get install -y --no-install-recommends "${pkgs[@]}"
