@@ -102,6 +102,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(p.beeindigd, 5000);
     }
 
+    // The real end of the program leaves the event loop, although the window refuses to close.
+    void eindeVerlaatDeGebeurtenislus() {
+        Testprogramma p;
+        p.start();
+        p.schermen->zetEinde({});
+        QTimer::singleShot(0, [&] { p.schermen->beeindig(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // the loop did not end
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
     void introOpentStartschermNaDrieSeconden() {
         Testprogramma p;
         p.schermen->start();
