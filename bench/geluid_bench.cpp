@@ -30,12 +30,7 @@ constexpr int Rate = Menger::Samplerate;
 // A piece of the given length at 120 beats a minute: piano melody in eighths, string chords,
 // bass in quarters and drums, on four channels.
 QByteArray maakStuk(int seconden) {
-    struct G {
-        int tik;
-        int volgorde;
-        QByteArray bytes;
-    };
-    std::vector<G> lijst;
+    std::vector<Gebeurtenis> lijst;
     auto noot = [&](int kanaal, int begin, int lengte, int toon, int sterkte) {
         lijst.push_back({begin, 2, bytes({0x90 | kanaal, toon, sterkte})});
         lijst.push_back({begin + lengte, 1, bytes({0x80 | kanaal, toon, 0})});
@@ -65,22 +60,7 @@ QByteArray maakStuk(int seconden) {
     }
     const int einde = maten * 4 * Kwart;
     lijst.push_back({einde, 3, QByteArray("\xff\x2f\x00", 3)});
-    std::stable_sort(lijst.begin(), lijst.end(), [](const G& a, const G& b) {
-        return a.tik != b.tik ? a.tik < b.tik : a.volgorde < b.volgorde;
-    });
-    QByteArray spoor;
-    int tik = 0;
-    for (const G& g : lijst) {
-        schrijfVlq(spoor, quint32(g.tik - tik));
-        tik = g.tik;
-        spoor += g.bytes;
-    }
-    QByteArray d("MThd\0\0\0\x06\0\0\0\x01", 12);
-    d.append(char(Kwart >> 8)).append(char(Kwart & 0xff));
-    d += QByteArray("MTrk", 4);
-    for (int i = 3; i >= 0; --i)
-        d.append(char(spoor.size() >> (8 * i)));
-    return d + spoor;
+    return maakSmf(std::move(lijst));
 }
 
 double nu() {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace tralalino::test {
@@ -40,29 +41,22 @@ inline void schrijfVlq(QByteArray& d, quint32 waarde) {
     d += omgekeerd;
 }
 
-// A format 0 file: tempo, one program, the notes on channel 1, end of track at the last note-off.
-inline QByteArray maakMidi(const QList<Noot>& noten, int programma = 0) {
-    struct Gebeurtenis {
-        int tik;
-        int volgorde; // note-offs before note-ons at the same tick
-        QByteArray bytes;
-    };
-    std::vector<Gebeurtenis> lijst;
-    lijst.push_back({0, 0, QByteArray("\xff\x51\x03\x07\xa1\x20", 6)});
-    lijst.push_back({0, 0, bytes({0xc0, programma})});
-    int laatste = 0;
-    for (const Noot& n : noten) {
-        lijst.push_back({n.begin, 2, bytes({0x90, n.toon, 100})});
-        lijst.push_back({n.begin + n.lengte, 1, bytes({0x80, n.toon, 0})});
-        laatste = std::max(laatste, n.begin + n.lengte);
-    }
-    lijst.push_back({laatste, 3, QByteArray("\xff\x2f\x00", 3)});
-    std::stable_sort(lijst.begin(), lijst.end(), [](const auto& a, const auto& b) {
+// One event of a MIDI track at its tick; at the same tick, lower `volgorde` comes first
+// (note-offs before note-ons).
+struct Gebeurtenis {
+    int tik;
+    int volgorde;
+    QByteArray bytes;
+};
+
+// A format 0 file with these events, in order of time.
+inline QByteArray maakSmf(std::vector<Gebeurtenis> lijst) {
+    std::stable_sort(lijst.begin(), lijst.end(), [](const Gebeurtenis& a, const Gebeurtenis& b) {
         return a.tik != b.tik ? a.tik < b.tik : a.volgorde < b.volgorde;
     });
     QByteArray spoor;
     int tik = 0;
-    for (const auto& g : lijst) {
+    for (const Gebeurtenis& g : lijst) {
         schrijfVlq(spoor, quint32(g.tik - tik));
         tik = g.tik;
         spoor += g.bytes;
@@ -73,6 +67,21 @@ inline QByteArray maakMidi(const QList<Noot>& noten, int programma = 0) {
     for (int i = 3; i >= 0; --i)
         d.append(char(spoor.size() >> (8 * i)));
     return d + spoor;
+}
+
+// Tempo, one program, the notes on channel 1, end of track at the last note-off.
+inline QByteArray maakMidi(const QList<Noot>& noten, int programma = 0) {
+    std::vector<Gebeurtenis> lijst;
+    lijst.push_back({0, 0, QByteArray("\xff\x51\x03\x07\xa1\x20", 6)});
+    lijst.push_back({0, 0, bytes({0xc0, programma})});
+    int laatste = 0;
+    for (const Noot& n : noten) {
+        lijst.push_back({n.begin, 2, bytes({0x90, n.toon, 100})});
+        lijst.push_back({n.begin + n.lengte, 1, bytes({0x80, n.toon, 0})});
+        laatste = std::max(laatste, n.begin + n.lengte);
+    }
+    lijst.push_back({laatste, 3, QByteArray("\xff\x2f\x00", 3)});
+    return maakSmf(std::move(lijst));
 }
 
 // A mono 16-bit WAV with a 440 Hz tone at half scale.
