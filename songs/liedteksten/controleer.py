@@ -21,7 +21,7 @@ VORM = [
     ('zaksint', 38, 5, 1024),
     ('dagsint', 10, 2, 312),
     ('deurgeklopt', 24, 6, 686),
-    ('komkijken', 48, 4, 1447),
+    ('komkijken', 12, 4, 426),
     ('stoomboot', 24, 3, 619),
     ('jongens', 24, 3, 675),
     ('maanbomen', 24, 5, 799),
