@@ -17,8 +17,33 @@ for i to aantal
     naam$ = Get value: i, "bestand"
     begin = Get value: i, "begin"
     plat = Read from file: werkmap$ + "/" + naam$ + ".wav"
-    # eSpeak's flat voice sits near 200 Hz: a narrow range gives clean pitch marks.
-    manipulatie = To Manipulation: 0.01, 100, 400
+    # Praat's overlap-add makes at most three times the length it is given, and a phrase of few
+    # syllables on long notes needs more: the end of its last note came out silent. Trailing
+    # silence gives the resynthesis room; it stays silence.
+    duur = Read from file: werkmap$ + "/" + naam$ + ".DurationTier"
+    selectObject: plat
+    spraak = Get total duration
+    selectObject: duur
+    nodig = Get target duration: 0, spraak
+    removeObject: duur
+    if nodig > 2.5 * spraak
+        stilte = Create Sound from formula: "stilte", 1, 0, (nodig - 2.5 * spraak) / 1.5, rate, "0"
+        selectObject: plat, stilte
+        langer = Concatenate
+        removeObject: plat, stilte
+        plat = langer
+    endif
+    selectObject: plat
+    # The flat voice speaks at the song's middle note: the pitch marks are looked for in a
+    # narrow range around its own pitch (a fixed 100-400 Hz would miss a voice above G4).
+    vlak = To Pitch: 0.01, 75, 900
+    midden = Get quantile: 0, 0, 0.5, "Hertz"
+    removeObject: vlak
+    if midden = undefined
+        midden = 200
+    endif
+    selectObject: plat
+    manipulatie = To Manipulation: 0.01, midden / 1.6, midden * 1.6
     toon = Read from file: werkmap$ + "/" + naam$ + ".PitchTier"
     plusObject: manipulatie
     Replace pitch tier

@@ -1,5 +1,5 @@
 #!/bin/bash
-# The voice follows the written melody: in each named song, most notes measured within
+# The voice follows the written melody: in each named song, nine notes in ten measured within
 # 50 cents of their written pitch. The same recording checked against the melody a whole
 # tone higher must fail, or the measurement would pass anything.
 #   zang.sh TOONHOOGTE.praat WERKMAP STAM...   (program folder in TRALALINO_PROGRAMMAMAP)
@@ -24,7 +24,7 @@ for stam in "$@"; do
     echo "$stam: $goed of $gemeten notes within 50 cents (median $mediaan cents);" \
         "against a melody a tone higher: $hoger"
     if ! awk -v n="$gemeten" -v g="$goed" -v h="$hoger" \
-        'BEGIN { exit !(n >= 10 && g >= 0.8 * n && h <= 0.2 * n) }'; then
+        'BEGIN { exit !(n >= 10 && g >= 0.9 * n && h <= 0.2 * n) }'; then
         echo "FAIL: $stam"
         praat --run "$script" "$tmp/$stam.wav" "$noten" 1 | head -n 20
         fouten=$((fouten + 1))
