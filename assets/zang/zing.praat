@@ -25,7 +25,6 @@ for i to aantal
     spraak = Get total duration
     selectObject: duur
     nodig = Get target duration: 0, spraak
-    removeObject: duur
     if nodig > 2.5 * spraak
         stilte = Create Sound from formula: "stilte", 1, 0, (nodig - 2.5 * spraak) / 1.5, rate, "0"
         selectObject: plat, stilte
@@ -47,7 +46,7 @@ for i to aantal
     toon = Read from file: werkmap$ + "/" + naam$ + ".PitchTier"
     plusObject: manipulatie
     Replace pitch tier
-    duur = Read from file: werkmap$ + "/" + naam$ + ".DurationTier"
+    selectObject: duur
     plusObject: manipulatie
     Replace duration tier
     selectObject: manipulatie
