@@ -1,0 +1,331 @@
+// Start-up and screen switches of the program, measured on a running X server with a window
+// manager (bench/vensters.sh starts Xvfb and openbox at 1920x1080 and runs this).
+//
+//   bench_vensters <program> <bare Qt window> [rounds]
+//
+// Each round starts the bare Qt window and the program, one after the other (the order
+// alternates between rounds), and measures:
+//   - spawn to the first mapped window of at least 200 x 100 (MapNotify on the root window);
+//   - on the program: clicks sent with XTest, each timed from the button press to the last
+//     change on the screen (XDamage on the root window) before 400 ms without any change:
+//     start screen to main menu, main menu to a song list, a list to the next (three times),
+//     main menu to the composer menu with its 46 buttons;
+//   - CPU time of all threads over 5 s on a song list, where the music is off;
+//   - peak resident memory (VmHWM) at the end of the round.
+// Prints each round and then a Markdown summary.
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Klok = std::chrono::steady_clock;
+const Klok::time_point Begin = Klok::now();
+
+double nu() {
+    return std::chrono::duration<double, std::milli>(Klok::now() - Begin).count();
+}
+
+// The screens are laid out on a design area of 12000 x 8400 twips, scaled as a whole to the
+// window and centred: a button's centre on the screen, for a full-screen window.
+struct Knop {
+    const char* naam;
+    int x, y, b, h; // twips
+};
+constexpr Knop Starten{"Starten", 8280, 3000, 2175, 735};
+constexpr Knop LeukeDeuntjes{"leuke deuntjes", 8400, 4800, 3255, 735};
+constexpr Knop KlasseKlassiek{"klasse klassiek", 8400, 3720, 3255, 735};
+constexpr Knop Verder{"&Verder / &Sluiten", 5400, 7440, 1455, 615};
+
+struct X {
+    Display* d = nullptr;
+    Window root = 0;
+    int schermB = 0, schermH = 0;
+    int damageBasis = 0;
+    Damage damage = 0;
+    std::vector<double> schade;                   // arrival of each damage event
+    std::vector<std::pair<double, Window>> kaart; // windows mapped, with the time
+
+    void open() {
+        d = XOpenDisplay(nullptr);
+        if (!d) {
+            std::fprintf(stderr, "no X display (DISPLAY=%s)\n", getenv("DISPLAY"));
+            std::exit(2);
+        }
+        root = DefaultRootWindow(d);
+        schermB = DisplayWidth(d, DefaultScreen(d));
+        schermH = DisplayHeight(d, DefaultScreen(d));
+        int fout = 0, a = 0, b = 0, c = 0;
+        if (!XDamageQueryExtension(d, &damageBasis, &fout) ||
+            !XTestQueryExtension(d, &a, &b, &c, &fout)) {
+            std::fprintf(stderr, "the X server lacks DAMAGE or XTEST\n");
+            std::exit(2);
+        }
+        XSelectInput(d, root, SubstructureNotifyMask);
+        damage = XDamageCreate(d, root, XDamageReportRawRectangles);
+        XSync(d, False);
+    }
+
+    // Handles the events that come within ms milliseconds.
+    void pomp(double ms) {
+        const double eind = nu() + ms;
+        for (;;) {
+            while (XPending(d)) {
+                XEvent e;
+                XNextEvent(d, &e);
+                const double t = nu();
+                if (e.type == damageBasis + XDamageNotify)
+                    schade.push_back(t);
+                else if (e.type == MapNotify)
+                    kaart.emplace_back(t, e.xmap.window);
+            }
+            const double rest = eind - nu();
+            if (rest <= 0)
+                return;
+            pollfd p{ConnectionNumber(d), POLLIN, 0};
+            poll(&p, 1, std::max(1, int(rest)));
+        }
+    }
+
+    bool grootGenoeg(Window w, int minB, int minH) {
+        XWindowAttributes a{};
+        return XGetWindowAttributes(d, w, &a) && a.width >= minB && a.height >= minH;
+    }
+
+    // The moment the first window of at least minB x minH was mapped after `sinds`.
+    std::optional<double> wachtOpVenster(double sinds, int minB, int minH, double maxMs) {
+        const double eind = nu() + maxMs;
+        size_t gezien = 0;
+        while (nu() < eind) {
+            for (; gezien < kaart.size(); ++gezien)
+                if (kaart[gezien].first >= sinds && grootGenoeg(kaart[gezien].second, minB, minH))
+                    return kaart[gezien].first;
+            pomp(5);
+        }
+        return std::nullopt;
+    }
+
+    void beweeg(int x, int y) {
+        XTestFakeMotionEvent(d, DefaultScreen(d), x, y, 0);
+        XFlush(d);
+    }
+
+    // Press and release at (x, y), then the time to the last change before `stilte` ms
+    // without one (at most 5 s). Nothing changed: nullopt.
+    std::optional<double> klik(int x, int y, double stilte = 400) {
+        beweeg(x, y);
+        pomp(300); // the hover look settles first
+        schade.clear();
+        const double t0 = nu();
+        XTestFakeButtonEvent(d, 1, True, 0);
+        XTestFakeButtonEvent(d, 1, False, 0);
+        XFlush(d);
+        while (nu() - t0 < 5000) {
+            pomp(10);
+            const double laatste = schade.empty() ? t0 : schade.back();
+            if (nu() - laatste >= stilte)
+                break;
+        }
+        if (schade.empty())
+            return std::nullopt;
+        return schade.back() - t0;
+    }
+
+    std::pair<int, int> midden(const Knop& k) const {
+        const double schaal = std::min(schermB / 800.0, schermH / 560.0);
+        const int ox = int((schermB - 800 * schaal) / 2), oy = int((schermH - 560 * schaal) / 2);
+        const double f = schaal / 15;
+        return {ox + int(std::lround((k.x + k.b / 2.0) * f)),
+                oy + int(std::lround((k.y + k.h / 2.0) * f))};
+    }
+};
+
+pid_t start(const std::string& programma) {
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>(programma.c_str()), nullptr};
+    if (posix_spawn(&pid, programma.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        std::perror(programma.c_str());
+        std::exit(2);
+    }
+    return pid;
+}
+
+void stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+double vmHwmMiB(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string regel;
+    while (std::getline(f, regel))
+        if (regel.rfind("VmHWM:", 0) == 0)
+            return std::atof(regel.c_str() + 6) / 1024.0;
+    return NAN;
+}
+
+// CPU time of all threads of the process, in ms (scheduler statistics, nanoseconds).
+double cpuMs(pid_t pid) {
+    const std::string taken = "/proc/" + std::to_string(pid) + "/task";
+    double som = 0;
+    if (DIR* map = opendir(taken.c_str())) {
+        while (dirent* e = readdir(map)) {
+            if (e->d_name[0] == '.')
+                continue;
+            std::ifstream f(taken + "/" + e->d_name + "/schedstat");
+            double ns = 0;
+            if (f >> ns)
+                som += ns / 1e6;
+        }
+        closedir(map);
+    }
+    return som;
+}
+
+struct Reeks {
+    std::vector<double> w;
+    void voegToe(std::optional<double> v) {
+        if (v)
+            w.push_back(*v);
+    }
+    double kwantiel(double q) const {
+        if (w.empty())
+            return NAN;
+        std::vector<double> s = w;
+        std::sort(s.begin(), s.end());
+        const double pos = q * double(s.size() - 1);
+        const size_t i = size_t(pos);
+        return i + 1 < s.size() ? s[i] + (pos - double(i)) * (s[i + 1] - s[i]) : s[i];
+    }
+    double mediaan() const { return kwantiel(0.5); }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <program> <bare Qt window> [rounds]\n", argv[0]);
+        return 2;
+    }
+    const std::string programma = argv[1], kaal = argv[2];
+    const int rondes = argc > 3 ? std::atoi(argv[3]) : 10;
+    X x;
+    x.open();
+    // The pointer rests in a corner between the rounds.
+    x.beweeg(x.schermB - 1, x.schermH - 1);
+
+    std::map<std::string, Reeks> r;
+    const char* Kaal = "bare Qt window: first window";
+    const char* Ons = "program: first window";
+    for (int ronde = 0; ronde < rondes; ++ronde) {
+        for (int stap = 0; stap < 2; ++stap) {
+            const bool onsEerst = ronde % 2 == 0;
+            const bool ons = (stap == 0) == onsEerst;
+            x.pomp(200);
+            const double t0 = nu();
+            const pid_t pid = start(ons ? programma : kaal);
+            const auto eerste = x.wachtOpVenster(t0, 200, 100, 20000);
+            if (!eerste) {
+                std::fprintf(stderr, "round %d: no window within 20 s\n", ronde + 1);
+                stop(pid);
+                return 1;
+            }
+            std::printf("round %2d %-8s first window %7.1f ms", ronde + 1, ons ? "program" : "bare",
+                        *eerste - t0);
+            if (!ons) {
+                r[Kaal].voegToe(*eerste - t0);
+                x.pomp(1000);
+                const double c0 = cpuMs(pid);
+                x.pomp(3000);
+                r["bare Qt window: idle CPU"].voegToe((cpuMs(pid) - c0) / 3000 * 100);
+                r["bare Qt window: VmHWM"].voegToe(vmHwmMiB(pid));
+                std::printf("\n");
+                stop(pid);
+                continue;
+            }
+            r[Ons].voegToe(*eerste - t0);
+            // The intro panel shows 3 s, then the full-screen window with the start screen.
+            const auto start = x.wachtOpVenster(*eerste, x.schermB, x.schermH - 1, 20000);
+            if (!start) {
+                std::fprintf(stderr, "\nround %d: no start screen within 20 s\n", ronde + 1);
+                stop(pid);
+                return 1;
+            }
+            r["program: start screen shown"].voegToe(*start - t0);
+            x.pomp(1500);
+            auto klik = [&](const Knop& k, const char* naam) {
+                const auto [kx, ky] = x.midden(k);
+                const auto t = x.klik(kx, ky);
+                if (naam)
+                    r[naam].voegToe(t);
+                return t;
+            };
+            const auto menu = klik(Starten, "switch: start screen to main menu");
+            const auto lijst = klik(LeukeDeuntjes, "switch: main menu to a song list");
+            // On the song list both players are silent.
+            x.beweeg(x.schermB - 1, x.schermH - 1);
+            x.pomp(1000);
+            const double c0 = cpuMs(pid);
+            x.pomp(5000);
+            const double idle = (cpuMs(pid) - c0) / 5000 * 100;
+            r["program: idle CPU, music off"].voegToe(idle);
+            std::optional<double> volgende[3];
+            for (auto& v : volgende)
+                v = klik(Verder, "switch: a song list to the next");
+            klik(Verder, nullptr); // the last list back to the main menu
+            const auto klassiek = klik(KlasseKlassiek, "switch: main menu to the composer menu");
+            const double hwm = vmHwmMiB(pid);
+            r["program: VmHWM"].voegToe(hwm);
+            auto ms = [](std::optional<double> v) { return v ? *v : NAN; };
+            std::printf(", start screen %7.1f ms, menu %5.1f, list %5.1f, next %5.1f %5.1f %5.1f, "
+                        "composers %5.1f ms, idle CPU %.2f %%, VmHWM %.1f MiB\n",
+                        *start - t0, ms(menu), ms(lijst), ms(volgende[0]), ms(volgende[1]),
+                        ms(volgende[2]), ms(klassiek), idle, hwm);
+            std::fflush(stdout);
+            stop(pid);
+        }
+    }
+
+    std::printf("\n| What | n | median | min | max |\n|---|---|---|---|---|\n");
+    for (const auto& [naam, reeks] : r) {
+        const bool mib = naam.find("VmHWM") != std::string::npos;
+        const bool cpu = naam.find("CPU") != std::string::npos;
+        const char* eenheid = mib ? "MiB" : cpu ? "%" : "ms";
+        const char* vorm = cpu ? "| %s | %zu | %.2f %s | %.2f | %.2f |\n"
+                               : "| %s | %zu | %.1f %s | %.1f | %.1f |\n";
+        std::printf(vorm, naam.c_str(), reeks.w.size(), reeks.mediaan(), eenheid, reeks.kwantiel(0),
+                    reeks.kwantiel(1));
+    }
+    const double verhouding = r[Ons].mediaan() / r[Kaal].mediaan();
+    std::printf("\nFirst window, program against the bare Qt window (medians): %.2f times\n",
+                verhouding);
+    return 0;
+}
