@@ -1,13 +1,51 @@
 #include "shell/Sessie.h"
 #include "shell/ui/AlleSchermen.h"
 #include "shell/ui/KlikLabel.h"
+#include "shell/ui/Scherm.h"
 #include "shell/ui/Schermen.h"
 #include "sound/Geluid.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Runs a step once the window has been painted for the first time, or after a second at the
+// latest (a window that is never painted).
+class NaEersteBeeld : public QObject {
+public:
+    NaEersteBeeld(QWidget* venster, std::function<void()> stap) : m_stap(std::move(stap)) {
+        if (venster)
+            venster->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { doe(); });
+    }
+
+protected:
+    bool eventFilter(QObject* venster, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            venster->removeEventFilter(this);
+            // After the painted frame has gone to the screen.
+            QTimer::singleShot(0, this, [this] { doe(); });
+        }
+        return false;
+    }
+
+private:
+    void doe() {
+        if (auto stap = std::exchange(m_stap, nullptr))
+            stap();
+    }
+    std::function<void()> m_stap;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace tralalino;
@@ -23,10 +61,13 @@ int main(int argc, char* argv[]) {
     installeerToegankelijkheid();
     registreerAlleSchermen();
 
-    // Returns at once: the soundfont loads in the background while the intro shows.
-    Geluid geluid;
+    // The soundfont loads in the background while the intro shows, once the intro has been
+    // painted: on two cores its 150 MB would otherwise hold back the first window. It needs
+    // about a second; the background music starts three seconds after the intro.
+    Geluid geluid({}, Geluid::Begin::Later);
     Omgeving omgeving{{}, geluid.MediaPlayer1(), geluid.MediaPlayer2()};
     Schermen schermen(omgeving);
     schermen.start();
+    NaEersteBeeld naEersteBeeld(schermen.getoond(), [&geluid] { geluid.start(); });
     return QApplication::exec();
 }

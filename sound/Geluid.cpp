@@ -100,15 +100,22 @@ struct Geluid::Binnen {
     }
 };
 
-Geluid::Geluid(const QString& soundfont) : binnen_(std::make_unique<Binnen>()) {
+Geluid::Geluid(const QString& soundfont, Begin begin) : binnen_(std::make_unique<Binnen>()) {
     // Otherwise SDL turns SIGINT and SIGTERM into events that nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     binnen_->soundfont = soundfont;
-    binnen_->opstart = std::thread([b = binnen_.get()] { b->start(); });
+    if (begin == Begin::Nu)
+        start();
+}
+
+void Geluid::start() {
+    if (!binnen_->opstart.joinable())
+        binnen_->opstart = std::thread([b = binnen_.get()] { b->start(); });
 }
 
 Geluid::~Geluid() {
-    binnen_->opstart.join();
+    if (binnen_->opstart.joinable())
+        binnen_->opstart.join();
     // After this the callback no longer runs, and the players can go.
     if (binnen_->apparaat)
         SDL_CloseAudioDevice(binnen_->apparaat);

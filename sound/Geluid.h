@@ -15,11 +15,16 @@ class Menger;
 // one, so they still report the end of a file. The destructor ends both, also while they play.
 class Geluid {
 public:
-    // soundfont: empty for the installed General MIDI soundfont.
-    explicit Geluid(const QString& soundfont = {});
+    // soundfont: empty for the installed General MIDI soundfont. Begin::Later waits for
+    // start(), so that a program can show its first window before the soundfont loads.
+    enum class Begin { Nu, Later };
+    explicit Geluid(const QString& soundfont = {}, Begin begin = Begin::Nu);
     ~Geluid();
     Geluid(const Geluid&) = delete;
     Geluid& operator=(const Geluid&) = delete;
+
+    // Opens the device and loads the soundfont on their own thread; a second call does nothing.
+    void start();
 
     MediaSpeler& MediaPlayer1();
     MediaSpeler& MediaPlayer2();

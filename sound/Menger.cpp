@@ -44,9 +44,10 @@ QString Menger::laadSoundfont(const QString& soundfont) {
         qWarning().noquote() << QStringLiteral(
             "Tralalino: geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
             "MIDI-muziek blijft stil");
-    // Both synthesizers load the same file: FluidSynth shares its samples between them.
+    // The second synthesizer plays the soundfont the first has loaded: one copy of its samples
+    // and instruments. speler1_ is destroyed after speler2_.
     const bool een = speler1_.maakSynthesizer(pad);
-    const bool twee = speler2_.maakSynthesizer(pad);
+    const bool twee = een ? speler2_.maakSynthesizer(speler1_) : speler2_.maakSynthesizer(pad);
     if (pad.isEmpty())
         return {};
     if (!een || !twee) {

@@ -36,10 +36,13 @@ struct Speler::Midi {
     fluid_settings_t* instellingen = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_player_t* speler = nullptr; // one per play, made and deleted on the audio thread
+    fluid_sfont_t* geleend = nullptr; // the soundfont of another player's synthesizer
 
     ~Midi() {
         if (speler)
             delete_fluid_player(speler);
+        if (synth && geleend)
+            fluid_synth_remove_sfont(synth, geleend); // its owner deletes it
         if (synth)
             delete_fluid_synth(synth);
         if (instellingen)
@@ -199,6 +202,14 @@ Speler::~Speler() {
 }
 
 bool Speler::maakSynthesizer(const QString& soundfont) {
+    return zetSynthesizer(soundfont, nullptr);
+}
+
+bool Speler::maakSynthesizer(const Speler& ander) {
+    return zetSynthesizer({}, &ander);
+}
+
+bool Speler::zetSynthesizer(const QString& soundfont, const Speler* ander) {
     auto midi = std::make_unique<Midi>();
     midi->instellingen = new_fluid_settings();
     fluid_settings_setnum(midi->instellingen, "synth.sample-rate", Samplerate);
@@ -214,9 +225,19 @@ bool Speler::maakSynthesizer(const QString& soundfont) {
     fluid_settings_setint(midi->instellingen, "synth.reverb.active", 0);
     fluid_settings_setint(midi->instellingen, "synth.chorus.active", 0);
     midi->synth = new_fluid_synth(midi->instellingen);
-    const bool geladen = midi->synth && !soundfont.isEmpty() &&
-                         fluid_synth_sfload(midi->synth, QFile::encodeName(soundfont).constData(),
-                                            1) != FLUID_FAILED;
+    bool geladen = false;
+    if (ander) {
+        const Midi* bron = ander->midi_.load(std::memory_order_acquire);
+        fluid_sfont_t* sfont =
+            bron && bron->synth ? fluid_synth_get_sfont(bron->synth, 0) : nullptr;
+        geladen = midi->synth && sfont && fluid_synth_add_sfont(midi->synth, sfont) != FLUID_FAILED;
+        if (geladen)
+            midi->geleend = sfont;
+    } else {
+        geladen = midi->synth && !soundfont.isEmpty() &&
+                  fluid_synth_sfload(midi->synth, QFile::encodeName(soundfont).constData(), 1) !=
+                      FLUID_FAILED;
+    }
     midi_.store(midi.release(), std::memory_order_release);
     return geladen;
 }

@@ -31,6 +31,10 @@ public:
     // Off the audio thread, once: makes the synthesizer with the soundfont (none: MIDI files
     // keep their time but stay silent). A play that waits for it starts as soon as it is there.
     bool maakSynthesizer(const QString& soundfont); // false: no soundfont loaded
+    // The same, with the soundfont that `ander` has loaded: its instruments are not read a
+    // second time (11 MiB for FluidR3_GM). `ander` renders on the same thread and outlives this
+    // player.
+    bool maakSynthesizer(const Speler& ander);
 
     // Audio thread: adds the next frames (interleaved stereo float) to uit. kladblok holds at
     // least 2 * frames floats.
@@ -40,6 +44,7 @@ public:
     struct Midi;
 
 private:
+    bool zetSynthesizer(const QString& soundfont, const Speler* ander);
     void ruimOp();
     void post(Bron* opdracht);
     void beeindig(float* kladblok) noexcept;

@@ -179,7 +179,15 @@ private slots:
         QVERIFY2(verschil < 1e-3f, qPrintable(QString::number(verschil)));
     }
 
+    void beideSpelersKlinkenSamen_data() {
+        QTest::addColumn<QString>("tweede");
+        QTest::newRow("MIDI and MP3") << QStringLiteral("toon44.mp3");
+        // The second synthesizer plays the soundfont the first one loaded.
+        QTest::newRow("MIDI on both") << QStringLiteral("lied.mid");
+    }
+
     void beideSpelersKlinkenSamen() {
+        QFETCH(QString, tweede);
         auto speel = [&](bool een, bool twee) {
             Menger menger;
             menger.laadSoundfont(KleineSoundfont);
@@ -188,7 +196,7 @@ private slots:
                 menger.MediaPlayer1().play();
             }
             if (twee) {
-                menger.MediaPlayer2().setFile(pad("toon44.mp3"));
+                menger.MediaPlayer2().setFile(pad(tweede));
                 menger.MediaPlayer2().play();
             }
             return render(menger, 0.8);
