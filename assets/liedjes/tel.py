@@ -18,7 +18,7 @@ import sys
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 MELODIEEN = os.path.join(HIER, "BRONNEN.md")
-TEKSTEN = os.path.join(HIER, "..", "..", "songs", "liedteksten", "BRONNEN.md")
+TEKSTEN = os.path.normpath(os.path.join(HIER, "..", "..", "songs", "liedteksten", "BRONNEN.md"))
 BEGIN, EIND = "<!-- telling -->", "<!-- /telling -->"
 
 
