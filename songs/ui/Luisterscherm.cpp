@@ -172,8 +172,8 @@ void Luisterscherm::ZetKnoppen() {
     const Luisterlied* l = lied();
     if (!l)
         return;
-    bied(cmdKort, l->heeftGewoon);
-    bied(cmdLang, l->heeftExtra);
+    bied(cmdKort, l->heeftGewoon());
+    bied(cmdLang, l->heeftExtra());
     bied(cmdZang, l->heeftGezongen);
     bied(cmdNoten, l->heeftNotenblad);
     bied(cmdTekst, false);
