@@ -1,5 +1,6 @@
 #include "shell/ui/Schermen.h"
 
+#include "shell/Logboek.h"
 #include "shell/Spoor.h"
 #include "shell/ui/Scherm.h"
 
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedLayout>
-#include <cstdio>
 
 namespace tralalino {
 
@@ -62,6 +62,12 @@ bool Schermen::isGeregistreerd(const QString& soort) {
     return register_().contains(soort);
 }
 
+QStringList Schermen::soorten() {
+    QStringList uit = register_().keys();
+    uit.sort();
+    return uit;
+}
+
 QWidget* Schermen::venster() const {
     return m_venster;
 }
@@ -69,7 +75,7 @@ QWidget* Schermen::venster() const {
 Scherm* Schermen::OpenScherm(const QString& soort, bool inEenform) {
     const auto maker = register_().constFind(soort);
     if (maker == register_().constEnd()) {
-        std::fprintf(stderr, "tralalino: onbekend scherm %s\n", qPrintable(soort));
+        qCWarning(lcShell).noquote() << QStringLiteral("onbekend scherm ") + soort;
         return nullptr;
     }
     // At most one instance of a kind: a hidden one is dropped without a trace.

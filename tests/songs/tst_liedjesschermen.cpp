@@ -1,7 +1,6 @@
 // The song list screens and the listening screens as a child uses them, with recording
-// players: the screen graph's rows, the songs behind the rows, markers, the buttons each
-// listening song offers, and the background music around a visit.
-#include "shell/Schermgraaf.h"
+// players: the songs behind the rows, markers, the buttons each listening song offers, and
+// the background music around a visit.
 #include "shell/ui/Prent.h"
 #include "songs/Liedjescatalogus.h"
 #include "songs/Luisterlied.h"
@@ -16,9 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryFile>
-#include <cstdio>
-#include <unistd.h>
 
 using namespace tralalino;
 
@@ -56,35 +52,6 @@ QString spoorTekst(Testprogramma& p) {
     return t.replace(QDir::currentPath() + u'/', QString());
 }
 
-// Collects what is written to standard error while it lives.
-class Stderr {
-public:
-    Stderr() {
-        std::fflush(stderr);
-        m_oud = ::dup(2);
-        m_bestand.open();
-        ::dup2(m_bestand.handle(), 2);
-    }
-    ~Stderr() { terug(); }
-    QStringList regels() {
-        terug();
-        m_bestand.seek(0);
-        return QString::fromUtf8(m_bestand.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    void terug() {
-        if (m_oud < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_oud, 2);
-        ::close(m_oud);
-        m_oud = -1;
-    }
-    QTemporaryFile m_bestand;
-    int m_oud = -1;
-};
-
 QStringList zichtbareMerken(Scherm* s) {
     QStringList uit;
     for (Prent* merk : static_cast<Lijstscherm*>(s)->img)
@@ -98,49 +65,13 @@ QStringList zichtbareMerken(Scherm* s) {
 class TstLiedjesschermen : public QObject {
     Q_OBJECT
 private slots:
-    // Every exit of the 17 song screens, one row per title label, against the screen graph.
-    void graaf_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("nummer"); // the title label's number; 0 for other controls
-        const auto rijen = Schermgraaf();
-        const QRegularExpression reeks(QStringLiteral("^lbl(\\d\\d)\\.\\.lbl(\\d\\d)$"));
-        for (int i = 0; i < int(rijen.size()); ++i) {
-            const QString scherm = QLatin1String(rijen[i].scherm);
-            if (!lijstschermen.contains(scherm) && !luisterschermen.contains(scherm))
-                continue;
-            const auto m = reeks.match(QLatin1String(rijen[i].control));
-            const int van = m.hasMatch() ? m.captured(1).toInt() : 0;
-            const int tot = m.hasMatch() ? m.captured(2).toInt() : 0;
-            for (int n = van; n <= tot; ++n)
-                QTest::newRow(
-                    qPrintable(scherm + u' ' + (n ? naamVan(n) : QLatin1String(rijen[i].control))))
-                    << i << n;
-        }
-    }
-    void graaf() {
-        QFETCH(int, index);
-        QFETCH(int, nummer);
-        const GraafRij& rij = Schermgraaf()[index];
-        const QString scherm = QLatin1String(rij.scherm);
-        const QString doel = QLatin1String(rij.doel);
-        Testprogramma p; // registers every screen
-        QVERIFY(Schermen::isGeregistreerd(scherm));
-        if (!Schermen::isGeregistreerd(doel))
-            QSKIP("target screen not part of this build");
-        bereik(p, scherm);
-        p.klik(nummer ? naamVan(nummer) : QLatin1String(rij.control));
-        QString verwacht = QLatin1String(rij.stappen);
-        verwacht.replace(QLatin1String("<n>"), QString::number(nummer));
-        QCOMPARE(p.stappen().join(QStringLiteral("; ")), verwacht);
-        QCOMPARE(p.getoond()->soort(), doel);
-        QCOMPARE(p.omgeving.sessie.Eenform(), doel);
-        if (rij.verlaten == Verlaten::Gesloten)
-            QVERIFY(!p.instantie(scherm));
-        else
-            QVERIFY(p.instantie(scherm) && !p.instantie(scherm)->isVisible());
-        if (nummer) { // the listening screen took the number and shows that song
-            const Luisterlied* lied = Luisterlied::zoek(scherm, QString::number(nummer));
-            QCOMPARE(p.control<QLabel>(QStringLiteral("lblTitel"))->text(), lied->titelTekst());
+    // The song table's picture box is the box of the song's listening screen.
+    void prentvak() {
+        for (const Luisterlied& l : Luisterlied::alle()) {
+            const auto* o = Luisterscherm::ontwerp(
+                Liedjescatalogus::luisterscherm(QLatin1String(l.lijstscherm)));
+            QVERIFY2(o, l.stam);
+            QCOMPARE(l.prentvak, QSize(3015, o->prentHoogte));
         }
     }
 
@@ -459,7 +390,12 @@ private slots:
         Testprogramma p;
         Scherm* start = p.start();
         p.omgeving.sessie.schrijf(Sessie::txtLied, QStringLiteral("4"));
-        Stderr fouten;
+        // One line for each missing picture, nothing more, no message box.
+        for (const char* prent :
+             {"Beeld4/langleven.gif", "Beeld4/langleven2.gif", "Beeld3/feest.gif"})
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QRegularExpression::escape(QLatin1String(prent))));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         Scherm* s = p.open(QStringLiteral("frm5Luister"));
         p.schermen->verberg(start);
         QVERIFY(s->findChild<Prent*>(QStringLiteral("imgPrent"))->beeld().isNull());
@@ -473,12 +409,6 @@ private slots:
         QVERIFY(!lijst->findChild<Prent*>(QStringLiteral("img06"))->beeld().isNull());
         p.klik(QStringLiteral("lbl06"));
         QCOMPARE(zichtbareMerken(lijst), QStringList{QStringLiteral("img06")});
-        // One line for each missing picture, no message box.
-        const QStringList regels = fouten.regels();
-        QCOMPARE(regels.size(), 3);
-        QVERIFY(regels[0].contains(QLatin1String("Beeld4/langleven.gif")));
-        QVERIFY(regels[1].contains(QLatin1String("Beeld4/langleven2.gif")));
-        QVERIFY(regels[2].contains(QLatin1String("Beeld3/feest.gif")));
         QVERIFY(p.berichten.isEmpty());
     }
 };
