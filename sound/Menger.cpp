@@ -46,8 +46,10 @@ QString Menger::laadSoundfont(const QString& soundfont) {
             << QStringLiteral("geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
                               "MIDI-muziek blijft stil");
     // Both synthesizers load the same file: FluidSynth shares its samples between them.
-    const bool een = speler1_.maakSynthesizer(pad);
-    const bool twee = speler2_.maakSynthesizer(pad);
+    // Only a regular file: FluidSynth would block for ever on a FIFO in its place.
+    const QString bestand = QFileInfo(pad).isFile() ? pad : QString();
+    const bool een = speler1_.maakSynthesizer(bestand);
+    const bool twee = speler2_.maakSynthesizer(bestand);
     if (pad.isEmpty())
         return {};
     if (!een || !twee) {
