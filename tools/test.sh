@@ -6,3 +6,4 @@ bron=$(cd "$(dirname "$0")/.." && pwd)
 bash "$bron/tools/bouw.sh"
 cd "${TRALALINO_BOUWMAP:-$bron/build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 900
+bash "$bron/tools/proeven.sh"

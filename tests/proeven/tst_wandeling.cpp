@@ -110,6 +110,12 @@ private:
     // Runs in whatever event loop is running, a box's included: the next step is scheduled
     // before this one acts, so that a box opened now is answered by a later step.
     void stap() {
+        // An accessibility press on a button clicks it 100 ms later: the walk waits for it,
+        // so that what it opens behind or over a box is met.
+        if (m_klok.elapsed() < m_pauzeTot) {
+            QTimer::singleShot(20, [this] { stap(); });
+            return;
+        }
         const bool genoeg =
             m_gezet >= m_stappen || m_klok.elapsed() > m_seconden * 1000 || !m_fout.isEmpty();
         if (genoeg && !bovensteBox()) {
@@ -177,7 +183,7 @@ private:
             if (w && m_toeval.bounded(2) == 0) {
                 ++m_achterDeBox;
                 log(QStringLiteral("%1: Press %2 behind the box").arg(scherm, naamVan(w)));
-                drukToegankelijk(w);
+                druk(w);
             } else {
                 const bool ja = m_toeval.bounded(2) == 0;
                 log(ja ? QStringLiteral("box: yes") : QStringLiteral("box: no"));
@@ -229,8 +235,13 @@ private:
             QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         } else {
             log(QStringLiteral("%1: Press %2").arg(scherm, naamVan(w)));
-            drukToegankelijk(w);
+            druk(w);
         }
+    }
+
+    void druk(QWidget* w) {
+        drukToegankelijk(w);
+        m_pauzeTot = m_klok.elapsed() + 150;
     }
 
     // The model: what the session rules say must hold between steps.
@@ -277,6 +288,7 @@ private:
     const int m_stappen;
     const int m_seconden;
     QElapsedTimer m_klok;
+    qint64 m_pauzeTot = 0;
     std::unique_ptr<Testprogramma> m_p;
     QString m_naam;
     QStringList m_laatste;
