@@ -8,8 +8,8 @@
 // TRALALINO_WANDELING_ZAAD (default 14) bound and steer a run; a failure names the seed and
 // the last steps.
 #include "shell/screens/FrmEinde.h"
-#include "tests/proeven/Toegang.h"
 #include "tests/support/Testprogramma.h"
+#include "tests/support/Toegang.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

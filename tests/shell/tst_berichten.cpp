@@ -3,8 +3,8 @@
 // closed inside the box's own event loop.
 #include "search/ui/FrmZoek.h"
 #include "search/ui/ZoekCombo.h"
-#include "tests/proeven/Toegang.h"
 #include "tests/support/Testprogramma.h"
+#include "tests/support/Toegang.h"
 
 #include <QDir>
 #include <QFile>
