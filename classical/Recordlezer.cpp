@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace tralalino {
 
@@ -29,13 +30,8 @@ public:
     // The next line, without its line end.
     QString volgende() {
         ++m_nummer;
-        QByteArray regel = m_bestand.readLine(Recordlezer::LangsteRegel);
-        bool gesneden = false;
-        if (!regel.endsWith('\n') && !m_bestand.atEnd()) {
-            // The rest of an overlong line is skipped, never held.
-            gesneden = true;
-            slaRestOver();
-        }
+        QByteArray regel;
+        bool gesneden = leesRuw(&regel);
         if (regel.endsWith('\n'))
             regel.chop(1);
         if (regel.endsWith('\r'))
@@ -61,12 +57,27 @@ public:
     // Skips the next line without decoding it.
     void slaOver() {
         ++m_nummer;
-        slaRestOver();
+        leesRuw(nullptr);
     }
 
 private:
-    void slaRestOver() {
-        while (!m_bestand.atEnd() && !m_bestand.readLine(64 * 1024).endsWith('\n')) {
+    // Reads up to and with the next line end, keeping at most LangsteRegel bytes in `regel`
+    // (none when null): the rest of an overlong line is read past, never held. True when
+    // something was left out.
+    bool leesRuw(QByteArray* regel) {
+        char stuk[4096];
+        bool gesneden = false;
+        for (;;) {
+            const qint64 n = m_bestand.readLine(stuk, sizeof stuk);
+            if (n <= 0)
+                return gesneden;
+            if (regel) {
+                const qint64 plaats = Recordlezer::LangsteRegel - regel->size();
+                regel->append(stuk, qsizetype(std::min(n, plaats)));
+                gesneden = gesneden || n > plaats;
+            }
+            if (stuk[n - 1] == '\n')
+                return gesneden;
         }
     }
 

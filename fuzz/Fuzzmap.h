@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 
 // A working directory of its own with a Data folder, as the program has, and the program's
-// warning lines switched off: each input would print a few.
+// warning lines switched off: each input would print a few. Give these fuzzers absolute
+// folder names: the working directory changes at the first input.
 inline const QString& fuzzmap() {
     static QTemporaryDir map;
     static const QString pad = [] {
