@@ -283,14 +283,21 @@ def schrijf_blad(bron, uit, breedte=1000, hoogte=730):
 
 def main():
     p = argparse.ArgumentParser()
-    p.add_argument("modus", choices=["kort", "lang", "deuntje", "eigen", "blad"])
+    # patroon: prints the light accompaniment pattern of the source's metre, for the sung
+    # versions (assets/zang/maak-lied.sh), so that both builds accompany a metre alike.
+    p.add_argument("modus", choices=["kort", "lang", "deuntje", "eigen", "blad", "patroon"])
     p.add_argument("bron")
-    p.add_argument("uit")
+    p.add_argument("uit", nargs="?")
     p.add_argument("--herkomst")
     a = p.parse_args()
     with open(a.bron, encoding="utf-8") as f:
         tekst = f.read()
     bron = Bron(tekst)
+    if a.modus == "patroon":
+        print(begeleiding(bron, False))
+        return
+    if not a.uit:
+        p.error("uit is needed")
     controleer_maten(bron)
     os.makedirs(os.path.dirname(os.path.abspath(a.uit)), exist_ok=True)
     if a.modus == "blad":
