@@ -1,6 +1,7 @@
 #include "sound/Menger.h"
 
-#include <QDebug>
+#include "shell/Logboek.h"
+
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -41,18 +42,17 @@ QString Menger::zoekSoundfont() {
 QString Menger::laadSoundfont(const QString& soundfont) {
     const QString pad = soundfont.isEmpty() ? zoekSoundfont() : soundfont;
     if (pad.isEmpty())
-        qWarning().noquote() << QStringLiteral(
-            "Tralalino: geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
-            "MIDI-muziek blijft stil");
+        qCWarning(lcSound).noquote()
+            << QStringLiteral("geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
+                              "MIDI-muziek blijft stil");
     // Both synthesizers load the same file: FluidSynth shares its samples between them.
     const bool een = speler1_.maakSynthesizer(pad);
     const bool twee = speler2_.maakSynthesizer(pad);
     if (pad.isEmpty())
         return {};
     if (!een || !twee) {
-        qWarning().noquote()
-            << QStringLiteral(
-                   "Tralalino: soundfont \"%1\" is niet te laden; MIDI-muziek blijft stil")
+        qCWarning(lcSound).noquote()
+            << QStringLiteral("soundfont \"%1\" is niet te laden; MIDI-muziek blijft stil")
                    .arg(pad);
         return {};
     }
