@@ -6,9 +6,9 @@ namespace tralalino {
 
 // A song title on a list screen. Its width fits the caption with little room, so a font that
 // rounds a little wide at some window size would cut off the end: then the text is drawn
-// slightly narrower instead. No Q_OBJECT on purpose: screen readers keep treating it as the
-// clickable label it is.
+// slightly narrower instead.
 class Titellabel : public KlikLabel {
+    Q_OBJECT
 public:
     using KlikLabel::KlikLabel;
 
