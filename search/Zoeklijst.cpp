@@ -21,26 +21,34 @@ QString Zoeklijst::veld(int index, int positie) const {
 
 Zoeklijst Zoeklijst::lees(const QString& pad, int aantalVelden) {
     Zoeklijst lijst;
+    // A file that cannot be read has had its line from the reader.
     const std::optional<QStringList> inhoud = Recordlezer::leesRegels(pad);
-    if (!inhoud) {
-        qCWarning(lcSearch).noquote() << QStringLiteral("zoeklijst ontbreekt: ") + pad;
+    if (!inhoud)
         return lijst;
-    }
-    int kort = 0;
-    for (const QString& regel : *inhoud) {
-        QStringList velden = Recordlezer::splits(regel);
+    if (inhoud->isEmpty())
+        qCWarning(lcSearch).noquote() << pad + QStringLiteral(": de zoeklijst is leeg");
+    QStringList kort; // line numbers, for one line that says which
+    for (int i = 0; i < inhoud->size(); ++i) {
+        QStringList velden = Recordlezer::splits(inhoud->at(i));
         if (velden.size() < aantalVelden) {
-            ++kort;
+            kort << QString::number(i + 1);
             while (velden.size() < aantalVelden)
                 velden << QString();
         }
         lijst.regels.push_back(velden);
     }
-    if (kort > 0)
-        qCWarning(lcSearch).noquote() << QStringLiteral("%1: %2 regel(s) met minder dan %3 velden")
-                                             .arg(pad)
-                                             .arg(kort)
-                                             .arg(aantalVelden);
+    if (!kort.isEmpty()) {
+        // A file of random bytes would give a line for each of its lines: the first few say
+        // enough.
+        const qsizetype aantal = kort.size();
+        if (aantal > MeldKorteRegels)
+            kort = kort.first(MeldKorteRegels) << QStringLiteral("...");
+        qCWarning(lcSearch).noquote()
+            << pad + QStringLiteral(": %1 regel(s) met minder dan %2 velden (regel %3)")
+                         .arg(aantal)
+                         .arg(aantalVelden)
+                         .arg(kort.join(QStringLiteral(", ")));
+    }
     return lijst;
 }
 

@@ -16,9 +16,11 @@ struct Zoeklijst {
     // Field `positie` (counted from 1) of line `index`; empty when there is no such line.
     QString veld(int index, int positie) const;
 
-    // A missing file gives an empty list, short lines get empty fields; either way one line
-    // on standard error and the screen stays usable.
+    // A missing or empty file gives an empty list, short lines get empty fields; either way
+    // one line on standard error (for the short lines one, naming the first MeldKorteRegels)
+    // and the screen stays usable.
     static Zoeklijst lees(const QString& pad, int aantalVelden);
+    static constexpr int MeldKorteRegels = 10;
 };
 
 // The first title, in list order, that begins with the typed text, ignoring case and accents

@@ -1,5 +1,6 @@
 #include "shell/Bronnen.h"
 
+#include "shell/Leesbestand.h"
 #include "shell/Logboek.h"
 
 #include <QFile>
@@ -8,8 +9,8 @@ namespace tralalino {
 
 QString leesBron(const QString& pad) {
     QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        qCWarning(lcShell).noquote() << QStringLiteral("tekst ontbreekt: ") + pad;
+    if (const QString fout = openOmTeLezen(bestand); !fout.isEmpty()) {
+        qCWarning(lcShell).noquote() << QStringLiteral("tekst ontbreekt: %1 (%2)").arg(pad, fout);
         return {};
     }
     return QString::fromUtf8(bestand.readAll());

@@ -45,10 +45,12 @@ QString Menger::laadSoundfont(const QString& soundfont) {
         qCWarning(lcSound).noquote()
             << QStringLiteral("geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
                               "MIDI-muziek blijft stil");
+    // Only a regular file: FluidSynth would block for ever on a FIFO in its place.
+    const QString bestand = QFileInfo(pad).isFile() ? pad : QString();
     // The second synthesizer plays the soundfont the first has loaded: one copy of its samples
     // and instruments. speler1_ is destroyed after speler2_.
-    const bool een = speler1_.maakSynthesizer(pad);
-    const bool twee = een ? speler2_.maakSynthesizer(speler1_) : speler2_.maakSynthesizer(pad);
+    const bool een = speler1_.maakSynthesizer(bestand);
+    const bool twee = een ? speler2_.maakSynthesizer(speler1_) : speler2_.maakSynthesizer(bestand);
     if (pad.isEmpty())
         return {};
     if (!een || !twee) {

@@ -31,12 +31,15 @@ bool leesVlq(const QByteArray& d, qsizetype& p, qsizetype eind, uint32_t& waarde
 }
 
 // Walks the events of one track. Returns the offset just after the last whole event, and
-// whether the track was whole (ended by its end-of-track event or its chunk length).
-qsizetype laatsteHeleGebeurtenis(const QByteArray& d, qsizetype begin, qsizetype eind, bool& heel) {
+// whether the track was whole (ended by its end-of-track event or its chunk length) and ends
+// with its end-of-track event.
+qsizetype laatsteHeleGebeurtenis(const QByteArray& d, qsizetype begin, qsizetype eind, bool& heel,
+                                 bool& metEinde) {
     qsizetype p = begin;
     qsizetype goed = begin;
     uint8_t lopend = 0;
     heel = false;
+    metEinde = false;
     while (p < eind) {
         uint32_t delta = 0;
         if (!leesVlq(d, p, eind, delta) || p >= eind)
@@ -59,6 +62,7 @@ qsizetype laatsteHeleGebeurtenis(const QByteArray& d, qsizetype begin, qsizetype
             p += lengte;
             if (soort == 0x2f) {
                 heel = true;
+                metEinde = true;
                 return p;
             }
         } else if (status == 0xf0 || status == 0xf7) {
@@ -117,11 +121,14 @@ MidiBestand leesMidi(const QByteArray& d) {
         }
         const qsizetype eind = qMin(begin + lengte, d.size());
         bool heel = false;
-        const qsizetype tot = laatsteHeleGebeurtenis(d, begin, eind, heel);
+        bool metEinde = false;
+        const qsizetype tot = laatsteHeleGebeurtenis(d, begin, eind, heel, metEinde);
         QByteArray spoor = d.mid(begin, tot - begin);
         if (!heel || begin + lengte > d.size()) {
             uit.fout = QStringLiteral("MIDI-bestand afgebroken in spoor %1").arg(heleSporen + 1);
-            spoor.append("\x00\xff\x2f\x00", 4);
+            // A track cut after its end event keeps that one: a second would be read as junk.
+            if (!metEinde)
+                spoor.append("\x00\xff\x2f\x00", 4);
         }
         QByteArray chunk("MTrk\0\0\0\0", 8);
         zetBe32(chunk, 4, uint32_t(spoor.size()));

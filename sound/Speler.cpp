@@ -1,5 +1,6 @@
 #include "sound/Speler.h"
 
+#include "shell/Leesbestand.h"
 #include "shell/Logboek.h"
 #include "sound/MidiBestand.h"
 
@@ -127,6 +128,24 @@ QString openMp3(Bron& bron) {
     return {};
 }
 
+// A file cut short plays what it has, but says so. The encoder's header gives the number of
+// frames written; a scan of the frame headers (no decoding) counts those that are there.
+QString afgebroken(Bron& bron) {
+    long vertraging = -1;
+    double d = 0;
+    if (mpg123_getstate(bron.mp3, MPG123_ENC_DELAY, &vertraging, &d) != MPG123_OK || vertraging < 0)
+        return {}; // no encoder header: nothing to compare with
+    const off_t geschreven = mpg123_framelength(bron.mp3);
+    if (mpg123_scan(bron.mp3) != MPG123_OK)
+        return {};
+    const off_t aanwezig = mpg123_framelength(bron.mp3);
+    if (geschreven <= 0 || aanwezig >= geschreven)
+        return {};
+    return QStringLiteral("het bestand is afgebroken (%1 van %2 frames)")
+        .arg(qint64(aanwezig))
+        .arg(qint64(geschreven));
+}
+
 // Reads and prepares one play on the calling thread. A fault gives one line on standard
 // error and no play.
 Bron* maakBron(const QString& naam, const QString& pad) {
@@ -137,21 +156,9 @@ Bron* maakBron(const QString& naam, const QString& pad) {
                         reden);
     };
     const QFileInfo info(pad);
-    if (pad.isEmpty()) {
-        meld(QStringLiteral("geen bestand gegeven"));
-        return nullptr;
-    }
-    if (!info.exists()) {
-        meld(QStringLiteral("het bestand bestaat niet"));
-        return nullptr;
-    }
-    if (info.isDir()) {
-        meld(QStringLiteral("dit is een map, geen bestand"));
-        return nullptr;
-    }
     QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        meld(QStringLiteral("niet te openen (%1)").arg(bestand.errorString()));
+    if (const QString fout = openOmTeLezen(bestand); !fout.isEmpty()) {
+        meld(fout);
         return nullptr;
     }
     constexpr qint64 Grootst = 256 << 20;
@@ -184,6 +191,8 @@ Bron* maakBron(const QString& naam, const QString& pad) {
         meld(fout);
         return nullptr;
     }
+    if (const QString fout = afgebroken(*bron); !fout.isEmpty())
+        meld(fout, true);
     return bron.release();
 }
 

@@ -7,3 +7,4 @@ bash "$bron/tools/bouw.sh"
 cd "${TRALALINO_BOUWMAP:-$bron/build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 900
 bash "$bron/tools/pakket.sh"
+bash "$bron/tools/proeven.sh"

@@ -32,14 +32,9 @@ for deel in phontab phonindex phondata intonations nl_dict en_dict lang; do
     ln -s "$systeemdata/$deel" "$data/$deel"
 done
 
-# The accompaniment: bass and chords from the chord symbols, in a pattern for the metre.
-maat=$(sed -n 's/^M: *//p' "$bron" | head -n1 | tr -d '\r ')
-case "$maat" in
-2/4 | 2/2 | C\|) patroon=fc ;;
-3/4 | 3/8) patroon=fzc ;;
-6/8) patroon=fzzczz ;;
-*) patroon=fzcz ;;
-esac
+# The accompaniment: bass and chords from the chord symbols, in the light pattern the tunes
+# use for the metre (assets/liedjes/abcbouw.py).
+patroon=$(python3 "$hier/../liedjes/abcbouw.py" patroon "$bron")
 
 strofen=$("$hier/strofe.sh" "$bron")
 if [ "$strofen" -lt 1 ]; then

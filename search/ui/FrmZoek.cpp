@@ -211,11 +211,13 @@ void FrmZoek::cboZoek_Click(int index) {
     toonPaneel(true);
 
     if (vak("txtZoek1")->text().isEmpty()) {
-        Berichten::meld(this,
-                        QStringLiteral("Sorry vriendje !  Er is blijkbaar iets niet in orde ! Klik "
-                                       "even op de knop 'HELP MIJ' om te kijken wat het probleem "
-                                       "kan zijn ! "),
-                        titel());
+        if (!Berichten::meld(
+                this,
+                QStringLiteral("Sorry vriendje !  Er is blijkbaar iets niet in orde ! Klik "
+                               "even op de knop 'HELP MIJ' om te kijken wat het probleem "
+                               "kan zijn ! "),
+                titel()))
+            return;
         cboZoek->maakLeeg();
         cboZoek->setFocus();
     }
@@ -224,12 +226,14 @@ void FrmZoek::cboZoek_Click(int index) {
         for (const char* naam : {"lblZoek", "lblZoek2"})
             findChild<QLabel*>(QLatin1String(naam))->hide();
         cmdZoek->hide();
-        Berichten::meld(this,
-                        QStringLiteral("Hiervoor moet je naar het programma Tralalino 1.\n\n"
-                                       "Je gebruikt nu het programma Tralalino 2.\n\n"
-                                       "Als je Tralalino 1 nog niet op je pc hebt, haal je het\n"
-                                       "best even af op onze website. Dank je."),
-                        QStringLiteral("Sorry ! Een ander programma nodig. Lees even !"));
+        // The last step: nothing of the screen is touched after the box.
+        (void)Berichten::meld(
+            this,
+            QStringLiteral("Hiervoor moet je naar het programma Tralalino 1.\n\n"
+                           "Je gebruikt nu het programma Tralalino 2.\n\n"
+                           "Als je Tralalino 1 nog niet op je pc hebt, haal je het\n"
+                           "best even af op onze website. Dank je."),
+            QStringLiteral("Sorry ! Een ander programma nodig. Lees even !"));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "shell/ui/Berichten.h"
 
 #include <QMessageBox>
+#include <QPointer>
+#include <optional>
 
 namespace tralalino::Berichten {
 
@@ -8,6 +10,23 @@ namespace {
 Antwoorder& antwoorder() {
     static Antwoorder a;
     return a;
+}
+
+// Every box is made and run here. It lives on the heap as a child of its screen, so that
+// closing the screen inside the box's event loop deletes it once, ends that loop, and leaves
+// the pointers below empty: no answer.
+std::optional<QMessageBox::StandardButton> toon(QWidget* ouder, const QString& tekst,
+                                                const QString& titel,
+                                                QMessageBox::StandardButtons knoppen) {
+    const QPointer<QWidget> scherm(ouder);
+    const QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, titel, tekst, knoppen, ouder);
+    box->setDefaultButton(knoppen & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
+    const int antwoord = box->exec();
+    if (!box || (ouder && !scherm))
+        return std::nullopt;
+    delete box.data();
+    return QMessageBox::StandardButton(antwoord);
 }
 } // namespace
 
@@ -18,18 +37,15 @@ void antwoordVoorTest(Antwoorder nieuw) {
 bool vraagJaNee(QWidget* ouder, const QString& tekst, const QString& titel) {
     if (antwoorder())
         return antwoorder()(tekst, titel);
-    QMessageBox box(QMessageBox::NoIcon, titel, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return toon(ouder, tekst, titel, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void meld(QWidget* ouder, const QString& tekst, const QString& titel) {
+bool meld(QWidget* ouder, const QString& tekst, const QString& titel) {
     if (antwoorder()) {
         antwoorder()(tekst, titel);
-        return;
+        return true;
     }
-    QMessageBox box(QMessageBox::NoIcon, titel, tekst, QMessageBox::Ok, ouder);
-    box.exec();
+    return toon(ouder, tekst, titel, QMessageBox::Ok).has_value();
 }
 
 } // namespace tralalino::Berichten

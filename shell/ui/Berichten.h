@@ -7,10 +7,16 @@ class QWidget;
 
 // Modal message boxes: OK, or yes/no with yes the default, no icon, the system's words.
 // A test answers them through antwoordVoorTest instead of a real box.
+//
+// A box belongs to its screen, and that screen can be closed while the box is open: a screen
+// reader or switch device can press a control behind a modal box. The box then closes with it
+// and counts as not answered; the caller must return at once and touch nothing of the screen.
 namespace tralalino::Berichten {
 
+// True only when yes was chosen: no, and a box closed with its screen, are false.
 bool vraagJaNee(QWidget* ouder, const QString& tekst, const QString& titel);
-void meld(QWidget* ouder, const QString& tekst, const QString& titel);
+// False when the screen was closed while the box was open.
+[[nodiscard]] bool meld(QWidget* ouder, const QString& tekst, const QString& titel);
 
 // The function gets the text and title and returns the answer (yes = true). Empty: real boxes.
 using Antwoorder = std::function<bool(const QString& tekst, const QString& titel)>;

@@ -1,20 +1,52 @@
 #include "shell/ui/Prent.h"
 
+#include "shell/Leesbestand.h"
 #include "shell/Logboek.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <utility>
 
 namespace tralalino {
+
+namespace {
+// A file cut short decodes in part, the rest black, and the decoder says nothing. A whole file
+// ends with its format's closing mark; a picture without it is shown as no picture at all.
+bool heel(QFile& bestand, const QByteArray& formaat) {
+    static const std::pair<QByteArray, QByteArray> slotstukken[] = {
+        {"gif", QByteArray("\x3B", 1)},
+        {"png", QByteArray("IEND\xAE\x42\x60\x82", 8)},
+        {"jpeg", QByteArray("\xFF\xD9", 2)},
+    };
+    for (const auto& [soort, slot] : slotstukken) {
+        if (formaat != soort)
+            continue;
+        return bestand.size() >= slot.size() && bestand.seek(bestand.size() - slot.size()) &&
+               bestand.read(slot.size()) == slot;
+    }
+    return true; // other formats: the decoder's word
+}
+} // namespace
 
 Prent::Prent(bool uitgerekt, QWidget* ouder) : QWidget(ouder), m_uitgerekt(uitgerekt) {}
 
 bool Prent::laad(const QString& pad) {
-    QImageReader lezer(pad);
-    QImage beeld = lezer.read();
-    if (beeld.isNull()) {
+    QFile bestand(pad);
+    QString fout = openOmTeLezen(bestand);
+    QImage beeld;
+    if (fout.isEmpty()) {
+        QImageReader lezer(&bestand);
+        const QByteArray formaat = lezer.format(); // before the read, which may forget it
+        beeld = lezer.read();
+        if (beeld.isNull())
+            fout = lezer.errorString();
+        else if (!heel(bestand, formaat))
+            fout = QStringLiteral("het bestand is afgebroken");
+    }
+    if (!fout.isEmpty()) {
         qCWarning(lcShell).noquote()
-            << QStringLiteral("afbeelding niet te lezen: %1 (%2)").arg(pad, lezer.errorString());
+            << QStringLiteral("afbeelding niet te lezen: %1 (%2)").arg(pad, fout);
         m_beeld = QImage();
         update();
         return false;

@@ -292,7 +292,7 @@ private slots:
         QTest::newRow("MIDI afgebroken") << "afgebroken.mid"
                                          << "afgebroken in spoor 1" << true;
         QTest::newRow("MP3 afgebroken") << "afgebroken.mp3"
-                                        << "" << true;
+                                        << "het bestand is afgebroken" << true;
     }
     void fouten() {
         QFETCH(QString, bestand);
