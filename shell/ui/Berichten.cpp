@@ -1,5 +1,7 @@
 #include "shell/ui/Berichten.h"
 
+#include "shell/ui/Berichtstijl.h"
+
 #include <QMessageBox>
 
 namespace tralalino::Berichten {
@@ -20,6 +22,7 @@ bool vraagJaNee(QWidget* ouder, const QString& tekst, const QString& titel) {
         return antwoorder()(tekst, titel);
     QMessageBox box(QMessageBox::NoIcon, titel, tekst, QMessageBox::Yes | QMessageBox::No, ouder);
     box.setDefaultButton(QMessageBox::Yes);
+    maakLeesbaar(box, ouder);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -29,6 +32,7 @@ void meld(QWidget* ouder, const QString& tekst, const QString& titel) {
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, titel, tekst, QMessageBox::Ok, ouder);
+    maakLeesbaar(box, ouder);
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ui/Prent.h"
 
+#include <QAccessibleWidget>
 #include <QImageReader>
 #include <QPainter>
 #include <cstdio>
@@ -42,6 +43,30 @@ void Prent::paintEvent(QPaintEvent*) {
         p.drawImage(rect(), m_beeld);
     else
         p.drawImage(QRect(QPoint(0, 0), size()), m_beeld);
+}
+
+namespace {
+
+class PrentToegang : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit PrentToegang(Prent* prent) : QAccessibleWidget(prent, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString imageDescription() const override { return widget()->accessibleName(); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
+} // namespace
+
+QAccessibleInterface* prentToegang(const QString& klasse, QObject* object) {
+    if (klasse == QLatin1String("tralalino::Prent") && object && object->isWidgetType())
+        return new PrentToegang(static_cast<Prent*>(object));
+    return nullptr;
 }
 
 } // namespace tralalino
