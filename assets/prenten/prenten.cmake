@@ -13,15 +13,15 @@ prenten_maak(${op}/clown.gif ${bron}/opgeslagen/clown.svg 340 352 ${scherm_groen
 prenten_maak(${op}/ledenpop.gif ${bron}/opgeslagen/ledenpop.svg 400 372 ${scherm_groen})
 prenten_maak(${op}/boeken.gif ${bron}/opgeslagen/boeken.svg 330 294 ${scherm_groen})
 prenten_maak(${op}/kader.gif ${bron}/opgeslagen/kader.svg 350 444)
-# Markers beside the titles of the list screens, on the screens' green.
-prenten_maak(${op}/merk_sintkerst3.gif ${bron}/opgeslagen/merk_sintkerst3.svg 142 200 ${scherm_groen})
-prenten_maak(${op}/merk_sintkerst4.gif ${bron}/opgeslagen/merk_sintkerst4.svg 142 208 ${scherm_groen})
-prenten_maak(${op}/merk_feestspel.gif ${bron}/opgeslagen/merk_feestspel.svg 200 150 ${scherm_groen})
-prenten_maak(${op}/merk_feestspel3.gif ${bron}/opgeslagen/merk_feestspel3.svg 86 90 ${scherm_groen})
-prenten_maak(${op}/merk_deuntje1.gif ${bron}/opgeslagen/merk_deuntje1.svg 110 110 ${scherm_groen})
-prenten_maak(${op}/merk_deuntje2.gif ${bron}/opgeslagen/merk_deuntje2.svg 160 160 ${scherm_groen})
-prenten_maak(${op}/merk_deuntje3.gif ${bron}/opgeslagen/merk_deuntje3.svg 80 80 ${scherm_groen})
-prenten_maak(${op}/merk_deuntje4.gif ${bron}/opgeslagen/merk_deuntje4.svg 110 100 ${scherm_groen})
+# Markers beside the titles of the list screens: transparent, as they may stand on a picture.
+prenten_maak(${op}/merk_sintkerst3.gif ${bron}/opgeslagen/merk_sintkerst3.svg 142 200 none)
+prenten_maak(${op}/merk_sintkerst4.gif ${bron}/opgeslagen/merk_sintkerst4.svg 142 208 none)
+prenten_maak(${op}/merk_feestspel.gif ${bron}/opgeslagen/merk_feestspel.svg 200 150 none)
+prenten_maak(${op}/merk_feestspel3.gif ${bron}/opgeslagen/merk_feestspel3.svg 86 90 none)
+prenten_maak(${op}/merk_deuntje1.gif ${bron}/opgeslagen/merk_deuntje1.svg 110 110 none)
+prenten_maak(${op}/merk_deuntje2.gif ${bron}/opgeslagen/merk_deuntje2.svg 160 160 none)
+prenten_maak(${op}/merk_deuntje3.gif ${bron}/opgeslagen/merk_deuntje3.svg 80 80 none)
+prenten_maak(${op}/merk_deuntje4.gif ${bron}/opgeslagen/merk_deuntje4.svg 110 100 none)
 
 # Beeld3: theme menu pictures (Sint en kerst, feest en spel) and the composer menu.
 prenten_maak(${b3}/sint5.gif ${bron}/beeld3/sint5.svg 782 816)

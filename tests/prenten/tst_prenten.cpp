@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -137,6 +138,17 @@ private slots:
             for (int x = 0; x < beeld.width(); x += 4)
                 kleuren.insert(beeld.pixel(x, y));
         QVERIFY2(kleuren.size() >= 6, qPrintable(QString("only %1 colours").arg(kleuren.size())));
+
+        // A marker may stand on a picture: where the drawing leaves it open, it is see-through.
+        if (QFileInfo(bestand).fileName().startsWith("merk_")) {
+            int open = 0;
+            for (int y = 0; y < beeld.height(); ++y)
+                for (int x = 0; x < beeld.width(); ++x)
+                    open += qAlpha(beeld.pixel(x, y)) == 0;
+            QVERIFY2(open > beeld.width() * beeld.height() / 10 &&
+                         open < beeld.width() * beeld.height() * 9 / 10,
+                     qPrintable(QString("%1 transparent pixels").arg(open)));
+        }
     }
 
     // Every picture has a row in the sources table, and the local source files that the rows
