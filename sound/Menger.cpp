@@ -1,5 +1,7 @@
 #include "sound/Menger.h"
 
+#include "sound/Synthesizer.h"
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QStringList>
@@ -10,6 +12,8 @@
 namespace tralalino {
 
 Menger::Menger() : klad_(2 * KladFrames) {}
+
+Menger::~Menger() = default;
 
 QString Menger::zoekSoundfont() {
     QStringList kandidaten;
@@ -44,12 +48,19 @@ QString Menger::laadSoundfont(const QString& soundfont) {
         qWarning().noquote() << QStringLiteral(
             "Tralalino: geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
             "MIDI-muziek blijft stil");
-    // Both synthesizers load the same file: FluidSynth shares its samples between them.
-    const bool een = speler1_.maakSynthesizer(pad);
-    const bool twee = speler2_.maakSynthesizer(pad);
+    if (synthesizers_[0])
+        return {}; // once only
+    // One load of the file; the other two share it.
+    synthesizers_[0] = Synthesizer::maak(pad);
+    for (std::size_t i = 1; i < synthesizers_.size(); ++i)
+        synthesizers_[i] = Synthesizer::maak(pad, synthesizers_[0].get());
+    const bool geladen = synthesizers_[2]->soundfont != nullptr;
+    reserve_.store(synthesizers_[2].get(), std::memory_order_release);
+    speler1_.gebruik(synthesizers_[0].get(), &reserve_);
+    speler2_.gebruik(synthesizers_[1].get(), &reserve_);
     if (pad.isEmpty())
         return {};
-    if (!een || !twee) {
+    if (!geladen) {
         qWarning().noquote()
             << QStringLiteral(
                    "Tralalino: soundfont \"%1\" is niet te laden; MIDI-muziek blijft stil")
@@ -65,6 +76,8 @@ void Menger::render(float* uit, int frames) noexcept {
         std::memset(uit, 0, sizeof(float) * 2 * size_t(n));
         speler1_.render(uit, n, klad_.data());
         speler2_.render(uit, n, klad_.data());
+        if (Synthesizer* reserve = reserve_.load(std::memory_order_acquire))
+            reserve->klinkNa(klad_.data(), n);
         for (int i = 0; i < 2 * n; ++i)
             uit[i] = std::clamp(uit[i], -1.0f, 1.0f);
         uit += 2 * n;
