@@ -1,8 +1,7 @@
 #include "classical/Recordlezer.h"
 
+#include "shell/Logboek.h"
 #include "sound/Paden.h"
-
-#include <QDebug>
 
 #include <QFile>
 #include <QStringDecoder>
@@ -79,16 +78,16 @@ std::optional<QStringList> Recordlezer::leesGegevens(const QString& bestand, con
     const QString pad = WerkmapPad(QStringLiteral("Data"), bestand);
     const Record record = leesRecord(pad, nummer);
     if (record.fout != Fout::Geen) {
-        qWarning().noquote() << QStringLiteral("tralalino: ") + pad + QStringLiteral(": ") +
-                                    beschrijving(record.fout, nummer);
+        qCWarning(lcClassical).noquote()
+            << pad + QStringLiteral(": ") + beschrijving(record.fout, nummer);
         return std::nullopt;
     }
     if (record.velden.size() < velden)
-        qWarning().noquote() << QStringLiteral("tralalino: ") + pad +
-                                    QStringLiteral(": regel %1 heeft %2 velden, %3 nodig")
-                                        .arg(nummer.trimmed())
-                                        .arg(record.velden.size())
-                                        .arg(velden);
+        qCWarning(lcClassical).noquote()
+            << pad + QStringLiteral(": regel %1 heeft %2 velden, %3 nodig")
+                         .arg(nummer.trimmed())
+                         .arg(record.velden.size())
+                         .arg(velden);
     return record.velden;
 }
 

@@ -1,8 +1,7 @@
 #include "search/Zoeklijst.h"
 
 #include "classical/Recordlezer.h"
-
-#include <cstdio>
+#include "shell/Logboek.h"
 
 namespace tralalino {
 
@@ -24,7 +23,7 @@ Zoeklijst Zoeklijst::lees(const QString& pad, int aantalVelden) {
     Zoeklijst lijst;
     const std::optional<QStringList> inhoud = Recordlezer::leesRegels(pad);
     if (!inhoud) {
-        std::fprintf(stderr, "tralalino: zoeklijst ontbreekt: %s\n", qPrintable(pad));
+        qCWarning(lcSearch).noquote() << QStringLiteral("zoeklijst ontbreekt: ") + pad;
         return lijst;
     }
     int kort = 0;
@@ -38,8 +37,10 @@ Zoeklijst Zoeklijst::lees(const QString& pad, int aantalVelden) {
         lijst.regels.push_back(velden);
     }
     if (kort > 0)
-        std::fprintf(stderr, "tralalino: %s: %d regel(s) met minder dan %d velden\n",
-                     qPrintable(pad), kort, aantalVelden);
+        qCWarning(lcSearch).noquote() << QStringLiteral("%1: %2 regel(s) met minder dan %3 velden")
+                                             .arg(pad)
+                                             .arg(kort)
+                                             .arg(aantalVelden);
     return lijst;
 }
 

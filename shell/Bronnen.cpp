@@ -1,14 +1,15 @@
 #include "shell/Bronnen.h"
 
+#include "shell/Logboek.h"
+
 #include <QFile>
-#include <cstdio>
 
 namespace tralalino {
 
 QString leesBron(const QString& pad) {
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "tralalino: tekst ontbreekt: %s\n", qPrintable(pad));
+        qCWarning(lcShell).noquote() << QStringLiteral("tekst ontbreekt: ") + pad;
         return {};
     }
     return QString::fromUtf8(bestand.readAll());

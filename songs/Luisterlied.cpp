@@ -1,9 +1,9 @@
 #include "songs/Luisterlied.h"
 
+#include "shell/Logboek.h"
 #include "sound/Paden.h"
 
 #include <QFile>
-#include <cstdio>
 
 namespace tralalino {
 
@@ -117,7 +117,7 @@ std::optional<Geluidsbestand> Luisterlied::gezongen() const {
 QString Luisterlied::tekst() const {
     QFile f(QStringLiteral(":/liedteksten/") + stamMet(*this, ".txt"));
     if (!f.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "tralalino: liedtekst ontbreekt: %s\n", qPrintable(f.fileName()));
+        qCWarning(lcSongs).noquote() << QStringLiteral("liedtekst ontbreekt: ") + f.fileName();
         return {};
     }
     return QString::fromUtf8(f.readAll());

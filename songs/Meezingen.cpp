@@ -1,6 +1,7 @@
 #include "songs/Meezingen.h"
 
-#include <QDebug>
+#include "shell/Logboek.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -74,8 +75,8 @@ std::optional<Meezingen> Meezingen::lees(const QString& geluidspad) {
     else
         m = ontleed(QString::fromUtf8(f.readAll()), &fout);
     if (!m)
-        qWarning().noquote()
-            << QStringLiteral("Tralalino: tijden \"%1\" %2; zonder meezingen").arg(p, fout);
+        qCWarning(lcSongs).noquote()
+            << QStringLiteral("tijden \"%1\" %2; zonder meezingen").arg(p, fout);
     return m;
 }
 

@@ -1,8 +1,8 @@
 #include "sound/Geluid.h"
 
+#include "shell/Logboek.h"
 #include "sound/Menger.h"
 
-#include <QDebug>
 #include <SDL.h>
 #include <chrono>
 #include <condition_variable>
@@ -69,9 +69,9 @@ struct Geluid::Binnen {
             apparaat = open();
         }
         if (!apparaat) {
-            qWarning().noquote() << QStringLiteral(
-                                        "Tralalino: geen geluidsapparaat (%1); er klinkt niets")
-                                        .arg(QString::fromUtf8(SDL_GetError()));
+            qCWarning(lcSound).noquote()
+                << QStringLiteral("geen geluidsapparaat (%1); er klinkt niets")
+                       .arg(QString::fromUtf8(SDL_GetError()));
             if (subsysteem)
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
             subsysteem = false;
@@ -85,9 +85,9 @@ struct Geluid::Binnen {
             driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
             SDL_PauseAudioDevice(apparaat, 0);
         } else {
-            qWarning().noquote() << QStringLiteral(
-                                        "Tralalino: ook het stille geluidsapparaat opent niet (%1)")
-                                        .arg(QString::fromUtf8(SDL_GetError()));
+            qCWarning(lcSound).noquote()
+                << QStringLiteral("ook het stille geluidsapparaat opent niet (%1)")
+                       .arg(QString::fromUtf8(SDL_GetError()));
         }
     }
 

@@ -1,8 +1,8 @@
 #include "sound/Menger.h"
 
+#include "shell/Logboek.h"
 #include "sound/Synthesizer.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -45,9 +45,9 @@ QString Menger::zoekSoundfont() {
 QString Menger::laadSoundfont(const QString& soundfont) {
     const QString pad = soundfont.isEmpty() ? zoekSoundfont() : soundfont;
     if (pad.isEmpty())
-        qWarning().noquote() << QStringLiteral(
-            "Tralalino: geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
-            "MIDI-muziek blijft stil");
+        qCWarning(lcSound).noquote()
+            << QStringLiteral("geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
+                              "MIDI-muziek blijft stil");
     if (synthesizers_[0])
         return {}; // once only
     // One load of the file; the other two share it.
@@ -61,9 +61,8 @@ QString Menger::laadSoundfont(const QString& soundfont) {
     if (pad.isEmpty())
         return {};
     if (!geladen) {
-        qWarning().noquote()
-            << QStringLiteral(
-                   "Tralalino: soundfont \"%1\" is niet te laden; MIDI-muziek blijft stil")
+        qCWarning(lcSound).noquote()
+            << QStringLiteral("soundfont \"%1\" is niet te laden; MIDI-muziek blijft stil")
                    .arg(pad);
         return {};
     }

@@ -1,9 +1,9 @@
 #include "sound/Speler.h"
 
+#include "shell/Logboek.h"
 #include "sound/MidiBestand.h"
 #include "sound/Synthesizer.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -114,11 +114,10 @@ QString openMp3(Bron& bron) {
 // error and no play.
 Bron* maakBron(const QString& naam, const QString& pad) {
     auto meld = [&](const QString& reden, bool deels = false) {
-        qWarning().noquote() << QStringLiteral("Tralalino: %1 speelt \"%2\" %3: %4")
-                                    .arg(naam, pad,
-                                         deels ? QStringLiteral("maar ten dele")
-                                               : QStringLiteral("niet"),
-                                         reden);
+        qCWarning(lcSound).noquote()
+            << QStringLiteral("%1 speelt \"%2\" %3: %4")
+                   .arg(naam, pad, deels ? QStringLiteral("maar ten dele") : QStringLiteral("niet"),
+                        reden);
     };
     const QFileInfo info(pad);
     if (pad.isEmpty()) {

@@ -3,12 +3,12 @@
 #include "classical/Klassiekcatalogus.h"
 #include "classical/Levensloop.h"
 #include "classical/Muziekstuk.h"
+#include "shell/Logboek.h"
 #include "shell/ui/Prent.h"
 #include "sound/MediaSpeler.h"
 #include "sound/Muziek.h"
 #include "sound/Paden.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -109,7 +109,7 @@ bool FrmKlassiek1::KiesMuziek(const QString& nummer) {
         MediaPlayer2().setFile(pad);
         gevonden = QFile::exists(pad);
         if (!gevonden)
-            qWarning().noquote() << QStringLiteral("tralalino: muziek niet gevonden: ") + pad;
+            qCWarning(lcClassical).noquote() << QStringLiteral("muziek niet gevonden: ") + pad;
     }
     // Also without a match: the player then plays the file it held before, if any.
     MediaPlayer2().play();

@@ -1,11 +1,11 @@
 #include "shell/screens/FrmTekstscherm.h"
 
 #include "shell/Bronnen.h"
+#include "shell/Logboek.h"
 #include "shell/ui/Schermen.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cstdio>
 
 namespace tralalino {
 
@@ -42,8 +42,8 @@ void FrmTekstscherm::cmdEinde_Click() {
     if (!opener) {
         // Every opener writes its code first, so this does not happen; should it, the child
         // lands on the start screen rather than in an empty window.
-        std::fprintf(stderr, "tralalino: geen scherm om naar terug te keren (code \"%s\")\n",
-                     qPrintable(code));
+        qCWarning(lcShell).noquote()
+            << QStringLiteral("geen scherm om naar terug te keren (code \"%1\")").arg(code);
         opener = schermen().instantie(QStringLiteral("frmStart"));
     }
     schermen().ToonScherm(opener);

@@ -1,9 +1,10 @@
 #include "shell/ui/Prent.h"
 
+#include "shell/Logboek.h"
+
 #include <QAccessibleWidget>
 #include <QImageReader>
 #include <QPainter>
-#include <cstdio>
 
 namespace tralalino {
 
@@ -13,8 +14,8 @@ bool Prent::laad(const QString& pad) {
     QImageReader lezer(pad);
     QImage beeld = lezer.read();
     if (beeld.isNull()) {
-        std::fprintf(stderr, "tralalino: afbeelding niet te lezen: %s (%s)\n", qPrintable(pad),
-                     qPrintable(lezer.errorString()));
+        qCWarning(lcShell).noquote()
+            << QStringLiteral("afbeelding niet te lezen: %1 (%2)").arg(pad, lezer.errorString());
         m_beeld = QImage();
         update();
         return false;

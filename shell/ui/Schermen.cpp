@@ -1,5 +1,6 @@
 #include "shell/ui/Schermen.h"
 
+#include "shell/Logboek.h"
 #include "shell/Spoor.h"
 #include "shell/ui/Scherm.h"
 
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedLayout>
-#include <cstdio>
 
 namespace tralalino {
 
@@ -69,7 +69,7 @@ QWidget* Schermen::venster() const {
 Scherm* Schermen::OpenScherm(const QString& soort, bool inEenform) {
     const auto maker = register_().constFind(soort);
     if (maker == register_().constEnd()) {
-        std::fprintf(stderr, "tralalino: onbekend scherm %s\n", qPrintable(soort));
+        qCWarning(lcShell).noquote() << QStringLiteral("onbekend scherm ") + soort;
         return nullptr;
     }
     // At most one instance of a kind: a hidden one is dropped without a trace.

@@ -1,5 +1,6 @@
 #include "songs/ui/Lijstscherm.h"
 
+#include "shell/Logboek.h"
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cstdio>
 
 namespace tralalino {
 
@@ -147,7 +147,7 @@ Lijstscherm::Lijstscherm(Schermen& schermen, const Ontwerp& ontwerp)
             QStringLiteral(":/opgeslagen/%1.gif").arg(QLatin1String(ontwerp.merkPrent));
         const QImage merk(bron);
         if (merk.isNull())
-            std::fprintf(stderr, "tralalino: afbeelding niet te lezen: %s\n", qPrintable(bron));
+            qCWarning(lcSongs).noquote() << QStringLiteral("afbeelding niet te lezen: ") + bron;
         for (int nummer = 1; nummer <= 10; ++nummer) {
             if (!m_lijst.liedje(nummer).speeltDirect())
                 continue;

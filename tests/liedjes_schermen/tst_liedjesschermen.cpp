@@ -18,9 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryFile>
-#include <cstdio>
-#include <unistd.h>
 
 using namespace tralalino;
 
@@ -57,35 +54,6 @@ QString spoorTekst(Testprogramma& p) {
     p.spoor.clear();
     return t.replace(QDir::currentPath() + u'/', QString());
 }
-
-// Collects what is written to standard error while it lives.
-class Stderr {
-public:
-    Stderr() {
-        std::fflush(stderr);
-        m_oud = ::dup(2);
-        m_bestand.open();
-        ::dup2(m_bestand.handle(), 2);
-    }
-    ~Stderr() { terug(); }
-    QStringList regels() {
-        terug();
-        m_bestand.seek(0);
-        return QString::fromUtf8(m_bestand.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    void terug() {
-        if (m_oud < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_oud, 2);
-        ::close(m_oud);
-        m_oud = -1;
-    }
-    QTemporaryFile m_bestand;
-    int m_oud = -1;
-};
 
 QStringList zichtbareMerken(Scherm* s) {
     QStringList uit;
@@ -501,7 +469,12 @@ private slots:
         Testprogramma p;
         Scherm* start = p.start();
         p.omgeving.sessie.schrijf(Sessie::txtLied, QStringLiteral("4"));
-        Stderr fouten;
+        // One line for each missing picture, nothing more, no message box.
+        for (const char* prent :
+             {"Beeld4/langleven.gif", "Beeld4/langleven2.gif", "Beeld3/feest.gif"})
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QRegularExpression::escape(QLatin1String(prent))));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         Scherm* s = p.open(QStringLiteral("frm5Luister"));
         p.schermen->verberg(start);
         QVERIFY(s->findChild<Prent*>(QStringLiteral("imgPrent"))->beeld().isNull());
@@ -515,12 +488,6 @@ private slots:
         QVERIFY(!lijst->findChild<Prent*>(QStringLiteral("img06"))->beeld().isNull());
         p.klik(QStringLiteral("lbl06"));
         QCOMPARE(zichtbareMerken(lijst), QStringList{QStringLiteral("img06")});
-        // One line for each missing picture, no message box.
-        const QStringList regels = fouten.regels();
-        QCOMPARE(regels.size(), 3);
-        QVERIFY(regels[0].contains(QLatin1String("Beeld4/langleven.gif")));
-        QVERIFY(regels[1].contains(QLatin1String("Beeld4/langleven2.gif")));
-        QVERIFY(regels[2].contains(QLatin1String("Beeld3/feest.gif")));
         QVERIFY(p.berichten.isEmpty());
     }
 };
