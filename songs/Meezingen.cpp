@@ -85,8 +85,8 @@ std::optional<int> Meezingen::regelOp(double t) const {
         const Regel& r = regels[i];
         if (r.begin > t)
             continue;
-        const double tot =
-            i + 1 < regels.size() ? std::min(r.einde + Naklank, regels[i + 1].begin) : r.einde + Naklank;
+        const double tot = i + 1 < regels.size() ? std::min(r.einde + Naklank, regels[i + 1].begin)
+                                                 : r.einde + Naklank;
         if (t < tot)
             return r.regel;
         return std::nullopt;

@@ -61,8 +61,8 @@ private:
     std::atomic<uint32_t> toestand_{0};
     // Generation << 40 | frames heard of that play, written by the audio side.
     std::atomic<uint64_t> gehoord_{0};
-    std::atomic<Bron*> postbus_{nullptr}; // UI -> audio: the next play, or the stop sign
-    std::atomic<Bron*> terug_{nullptr};   // audio -> UI: finished plays, freed by the UI
+    std::atomic<Bron*> postbus_{nullptr};      // UI -> audio: the next play, or the stop sign
+    std::atomic<Bron*> terug_{nullptr};        // audio -> UI: finished plays, freed by the UI
     std::atomic<Synthesizer*> synth_{nullptr}; // published once the synthesizers exist
     std::atomic<Synthesizer*>* reserve_ = nullptr;
 

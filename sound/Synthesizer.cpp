@@ -33,7 +33,8 @@ std::unique_ptr<Synthesizer> Synthesizer::maak(const QString& soundfont,
     if (deelMet) {
         // FluidSynth's soundfont object holds no state of the synthesizer that uses it; the
         // counts it keeps are touched only on the audio thread, where all synthesizers render.
-        if (deelMet->soundfont && fluid_synth_add_sfont(s->synth, deelMet->soundfont) != FLUID_FAILED)
+        if (deelMet->soundfont &&
+            fluid_synth_add_sfont(s->synth, deelMet->soundfont) != FLUID_FAILED)
             s->soundfont = deelMet->soundfont;
     } else if (!soundfont.isEmpty()) {
         const int id = fluid_synth_sfload(s->synth, QFile::encodeName(soundfont).constData(), 1);

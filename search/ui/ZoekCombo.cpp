@@ -150,17 +150,16 @@ void ZoekCombo::schik() {
 
 // Each title as high as its lines at the list's width.
 void ZoekCombo::hoogtes() {
-    const int marge = 2 * m_lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                        m_lijst) + 4;
+    const int marge =
+        2 * m_lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lijst) + 4;
     // The list's own width: its viewport may not have followed a resize yet.
-    const int breedte =
-        std::max(1, m_lijst->width() - 2 * m_lijst->frameWidth() -
-                        m_lijst->verticalScrollBar()->sizeHint().width() - marge);
+    const int breedte = std::max(1, m_lijst->width() - 2 * m_lijst->frameWidth() -
+                                        m_lijst->verticalScrollBar()->sizeHint().width() - marge);
     const QFontMetrics fm(m_lijst->font());
     for (int i = 0; i < m_lijst->count(); ++i) {
         QListWidgetItem* item = m_lijst->item(i);
-        const QRect nodig = fm.boundingRect(QRect(0, 0, breedte, 1 << 20), Qt::TextWordWrap,
-                                            item->text());
+        const QRect nodig =
+            fm.boundingRect(QRect(0, 0, breedte, 1 << 20), Qt::TextWordWrap, item->text());
         item->setSizeHint(QSize(breedte + marge, nodig.height() + 4));
     }
 }

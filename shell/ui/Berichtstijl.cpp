@@ -27,10 +27,9 @@ double schaalVan(const QWidget* ouder) {
     if (!scherm)
         return 1.0;
     const QSize grootte = scherm->size();
-    return std::max(1.0, std::min(grootte.width() * double(Ontwerp::TwipsPerPixel) /
-                                      Ontwerp::Breedte,
-                                  grootte.height() * double(Ontwerp::TwipsPerPixel) /
-                                      Ontwerp::Hoogte));
+    return std::max(1.0,
+                    std::min(grootte.width() * double(Ontwerp::TwipsPerPixel) / Ontwerp::Breedte,
+                             grootte.height() * double(Ontwerp::TwipsPerPixel) / Ontwerp::Hoogte));
 }
 
 } // namespace

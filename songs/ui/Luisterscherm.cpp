@@ -204,8 +204,8 @@ void Luisterscherm::speel(std::optional<Geluidsbestand> (Luisterlied::*bestand)(
     // The sung version has its timing beside it, and so has the short tune of a song with
     // sheet music.
     m_meezingen.reset();
-    if (bestand == &Luisterlied::gezongen || (bestand == &Luisterlied::gewoon && imgNoten &&
-                                              l->heeftNotenblad))
+    if (bestand == &Luisterlied::gezongen ||
+        (bestand == &Luisterlied::gewoon && imgNoten && l->heeftNotenblad))
         m_meezingen = Meezingen::lees(b->pad());
     volgSpeler();
     if (m_meezingen)
@@ -260,9 +260,8 @@ void Luisterscherm::toonMaat(std::optional<QRect> maat) {
     }
     // The sheet music is shown at its own size, scaled with the design.
     const double f = double(imgNoten->width()) / blad.width();
-    maatMerk->setGeometry(QRectF(maat->x() * f, maat->y() * f, maat->width() * f,
-                                 maat->height() * f)
-                              .toRect());
+    maatMerk->setGeometry(
+        QRectF(maat->x() * f, maat->y() * f, maat->width() * f, maat->height() * f).toRect());
     maatMerk->show();
 }
 

@@ -17,13 +17,61 @@
 #include <QTest>
 #include <QTextBlock>
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 
 using namespace tralalino;
 
 namespace {
 const QString KleineSoundfont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
 constexpr int Blok = 256;
+
+// The listening screen of "Sinterklaasje, bonne, bonne, bonne." on the real players, in the
+// program folder, with the timing file of one of its sound files.
+struct EchtLuisteren {
+    QString vorige = QDir::currentPath();
+    bool klaar = false; // the files and the soundfont are there
+    std::optional<Meezingen> tijden;
+    Menger menger;
+    Omgeving omgeving{{}, menger.MediaPlayer1(), menger.MediaPlayer2()};
+    std::unique_ptr<Schermen> schermen;
+    Luisterscherm* scherm = nullptr;
+
+    explicit EchtLuisteren(const QString& geluid) {
+        const QString programma = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP");
+        if (!QFile::exists(Meezingen::pad(programma + u'/' + geluid)) ||
+            !QFile::exists(KleineSoundfont))
+            return;
+        QDir::setCurrent(programma);
+        tijden = Meezingen::lees(geluid);
+        menger.laadSoundfont(KleineSoundfont);
+        schermen = std::make_unique<Schermen>(omgeving);
+        omgeving.sessie.schrijf(Sessie::txtLied, QStringLiteral("1"));
+        scherm = qobject_cast<Luisterscherm*>(schermen->OpenScherm(QStringLiteral("frm3Luister")));
+        klaar = tijden && scherm;
+    }
+    ~EchtLuisteren() {
+        schermen.reset();
+        QDir::setCurrent(vorige);
+    }
+    // Presses the button and renders block by block until the song ends, following the player
+    // after every block as the screen's timer does; blok gets the time heard so far.
+    void speel(QPushButton* knop, const std::function<void(double)>& blok) {
+        knop->click();
+        QCOMPARE(menger.MediaPlayer2().playState(), MediaSpeler::Speelt);
+        std::vector<float> uit(2 * Blok);
+        long frames = 0;
+        while (menger.MediaPlayer2().playState() == MediaSpeler::Speelt &&
+               frames < 200L * Menger::Samplerate) {
+            menger.render(uit.data(), Blok);
+            frames += Blok;
+            scherm->volgSpeler();
+            blok(double(frames) / Menger::Samplerate);
+        }
+        QVERIFY(frames < 200L * Menger::Samplerate);
+    }
+};
 } // namespace
 
 class TstMeezingen : public QObject {
@@ -37,7 +85,8 @@ private slots:
         QTest::addColumn<bool>("goed");
         const QString kop = QStringLiteral("tralalino-tijden 1\n");
         QTest::newRow("regels en maten")
-            << kop + "regel 1.0 2.5 0\nregel 3.0 4.0 1\n\nmaat 0 1.5 10 20 100 40\n" << true;
+            << kop + "regel 1.0 2.5 0\nregel 3.0 4.0 1\n\nmaat 0 1.5 10 20 100 40\n"
+            << true;
         QTest::newRow("leeg bestand") << QString() << false;
         QTest::newRow("alleen de kop") << kop << false;
         QTest::newRow("andere kop") << "tralalino-tijden 2\nregel 1 2 0\n" << false;
@@ -64,7 +113,7 @@ private slots:
                            "maat 0 2 0 0 10 10\nmaat 2 4 10 0 10 10\n"));
         QVERIFY(m);
         const QList<std::pair<double, std::optional<int>>> gevallen = {
-            {0.0, {}}, {1.99, {}}, {2.0, 0}, {4.2, 0}, {4.3, 1}, {6.5, 1},
+            {0.0, {}}, {1.99, {}}, {2.0, 0}, {4.2, 0},  {4.3, 1},  {6.5, 1},
             {6.6, {}}, {8.9, {}},  {9.0, 3}, {11.5, 3}, {11.6, {}}};
         for (const auto& [t, regel] : gevallen)
             QVERIFY2(m->regelOp(t) == regel, qPrintable(QString::number(t)));
@@ -86,8 +135,8 @@ private slots:
         auto* s = qobject_cast<Luisterscherm*>(p.open(QStringLiteral("frm3Luister")));
         QVERIFY(s);
         p.spoor.clear();
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("tijden .*kapoentje.tijden.* ontbreekt")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "tijden .*kapoentje.tijden.* ontbreekt")));
         p.klik(QStringLiteral("cmdZang"));
         QCOMPARE(p.spoor.join(QStringLiteral("; ")).replace(map.path(), QStringLiteral(".")),
                  QStringLiteral("stop MediaPlayer2; setFile MediaPlayer2 ./Geluid3/kapoentje.mp3; "
@@ -101,130 +150,79 @@ private slots:
     // players rendering into memory. Each sung line is lit within 0.1 s of its first note, in
     // order, and nothing is lit in the interlude between the stanzas.
     void echtLied() {
-        const QString programma = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP");
-        if (!QFile::exists(programma + QStringLiteral("/Geluid3/bonne.mp3")))
-            QSKIP("the sung versions are not built");
-        if (!QFile::exists(KleineSoundfont))
-            QSKIP("timgm6mb-soundfont is not installed");
-        const QString vorige = QDir::currentPath();
-        QDir::setCurrent(programma);
-        const auto tijden = Meezingen::lees(QStringLiteral("Geluid3/bonne.mp3"));
-        QVERIFY(tijden);
-        QVERIFY(tijden->regels.size() >= 8); // two stanzas of four lines
-
-        Menger menger;
-        menger.laadSoundfont(KleineSoundfont);
-        Omgeving omgeving{{}, menger.MediaPlayer1(), menger.MediaPlayer2()};
-        {
-            Schermen schermen(omgeving);
-            omgeving.sessie.schrijf(Sessie::txtLied, QStringLiteral("1"));
-            auto* s = qobject_cast<Luisterscherm*>(schermen.OpenScherm(QStringLiteral("frm3Luister")));
-            QVERIFY(s);
-            s->cmdZang->click();
-            QCOMPARE(menger.MediaPlayer2().playState(), MediaSpeler::Speelt);
-
-            std::vector<float> blok(2 * Blok);
-            long frames = 0;
-            std::map<int, double> eersteKeer;
-            std::vector<int> volgorde;
-            std::vector<std::pair<double, int>> verloop; // -1: no line lit
-            while (menger.MediaPlayer2().playState() == MediaSpeler::Speelt &&
-                   frames < 200L * Menger::Samplerate) {
-                menger.render(blok.data(), Blok);
-                frames += Blok;
-                s->volgSpeler();
-                const double t = double(frames) / Menger::Samplerate;
-                verloop.emplace_back(t, s->verlichteRegel().value_or(-1));
-                if (const auto regel = s->verlichteRegel()) {
-                    eersteKeer.try_emplace(*regel, t);
-                    if (volgorde.empty() || volgorde.back() != *regel)
-                        volgorde.push_back(*regel);
-                    const QString tekst =
-                        s->txtTekst->document()->findBlockByNumber(*regel).text();
-                    QVERIFY2(!tekst.trimmed().isEmpty(), qPrintable(QString::number(*regel)));
-                }
-            }
-            QVERIFY(frames < 200L * Menger::Samplerate);
-            for (const Meezingen::Regel& r : tijden->regels) {
-                QVERIFY2(eersteKeer.count(r.regel), qPrintable(QString::number(r.regel)));
-                QVERIFY2(std::abs(eersteKeer[r.regel] - r.begin) <= 0.1,
-                         qPrintable(QStringLiteral("line %1 lit at %2 s, sung at %3 s")
-                                        .arg(r.regel)
-                                        .arg(eersteKeer[r.regel])
-                                        .arg(r.begin)));
-            }
-            QVERIFY(std::is_sorted(volgorde.begin(), volgorde.end()));
-            QCOMPARE(volgorde.size(), tijden->regels.size());
-            // Between the stanzas (after the empty line 4 of the lyrics) nothing is lit for a
-            // while.
-            const double tweede = eersteKeer.upper_bound(4)->second;
-            QVERIFY(std::any_of(verloop.begin(), verloop.end(), [&](const auto& v) {
-                return v.first > tijden->regels.front().begin && v.first < tweede - 0.3 &&
-                       v.second == -1;
-            }));
-            // At the end nothing stays lit.
-            QVERIFY(!s->verlichteRegel());
+        EchtLuisteren e(QStringLiteral("Geluid3/bonne.mp3"));
+        if (!e.klaar)
+            QSKIP("the sung versions are not built, or timgm6mb-soundfont is not installed");
+        const Meezingen& tijden = *e.tijden;
+        QVERIFY(tijden.regels.size() >= 8); // two stanzas of four lines
+        std::map<int, double> eersteKeer;
+        std::vector<int> volgorde;
+        std::vector<std::pair<double, int>> verloop; // -1: no line lit
+        e.speel(e.scherm->cmdZang, [&](double t) {
+            const auto regel = e.scherm->verlichteRegel();
+            verloop.emplace_back(t, regel.value_or(-1));
+            if (!regel)
+                return;
+            eersteKeer.try_emplace(*regel, t);
+            if (volgorde.empty() || volgorde.back() != *regel)
+                volgorde.push_back(*regel);
+            const QString tekst = e.scherm->txtTekst->document()->findBlockByNumber(*regel).text();
+            QVERIFY2(!tekst.trimmed().isEmpty(), qPrintable(QString::number(*regel)));
+        });
+        for (const Meezingen::Regel& r : tijden.regels) {
+            QVERIFY2(eersteKeer.count(r.regel), qPrintable(QString::number(r.regel)));
+            QVERIFY2(std::abs(eersteKeer[r.regel] - r.begin) <= 0.1,
+                     qPrintable(QStringLiteral("line %1 lit at %2 s, sung at %3 s")
+                                    .arg(r.regel)
+                                    .arg(eersteKeer[r.regel])
+                                    .arg(r.begin)));
         }
-        QDir::setCurrent(vorige);
+        QVERIFY(std::is_sorted(volgorde.begin(), volgorde.end()));
+        QCOMPARE(volgorde.size(), tijden.regels.size());
+        // Between the stanzas (after the empty line 4 of the lyrics) nothing is lit for a while.
+        const double tweede = eersteKeer.upper_bound(4)->second;
+        QVERIFY(std::any_of(verloop.begin(), verloop.end(), [&](const auto& v) {
+            return v.first > tijden.regels.front().begin && v.first < tweede - 0.3 &&
+                   v.second == -1;
+        }));
+        QVERIFY(!e.scherm->verlichteRegel()); // nothing stays lit at the end
     }
 
     // The short tune in the sheet-music view: a light marker stands on the bar being played,
     // in order, and on none during the introduction.
     void maatVolgt() {
-        const QString programma = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP");
-        if (!QFile::exists(programma + QStringLiteral("/Geluid5/bonne.tijden")))
-            QSKIP("the song tunes are not built");
-        if (!QFile::exists(KleineSoundfont))
-            QSKIP("timgm6mb-soundfont is not installed");
-        const QString vorige = QDir::currentPath();
-        QDir::setCurrent(programma);
-        const auto tijden = Meezingen::lees(QStringLiteral("Geluid5/bonne.mid"));
-        QVERIFY(tijden);
-        QCOMPARE(tijden->maten.size(), std::size_t(8));
-        Menger menger;
-        menger.laadSoundfont(KleineSoundfont);
-        Omgeving omgeving{{}, menger.MediaPlayer1(), menger.MediaPlayer2()};
-        {
-            Schermen schermen(omgeving);
-            omgeving.sessie.schrijf(Sessie::txtLied, QStringLiteral("1"));
-            auto* s = qobject_cast<Luisterscherm*>(schermen.OpenScherm(QStringLiteral("frm3Luister")));
-            QVERIFY(s);
-            s->resize(1024, 768);
-            s->herschik();
-            s->cmdNoten->click();
-            const QSize blad = s->imgNoten->beeld().size();
-            for (const Meezingen::Maat& m : tijden->maten)
-                QVERIFY(QRect(QPoint(0, 0), blad).contains(m.plaats));
-            s->cmdKort->click();
-            std::vector<float> blok(2 * Blok);
-            long frames = 0;
-            std::size_t volgende = 0; // the next bar expected
-            bool voorspelLeeg = true;
-            while (menger.MediaPlayer2().playState() == MediaSpeler::Speelt &&
-                   frames < 60L * Menger::Samplerate) {
-                menger.render(blok.data(), Blok);
-                frames += Blok;
-                s->volgSpeler();
-                const double t = double(frames) / Menger::Samplerate;
-                if (t < tijden->maten.front().begin - 0.05)
-                    voorspelLeeg = voorspelLeeg && !s->maatMerk->isVisible();
-                // Halfway through each bar, the marker stands on it.
-                if (volgende < tijden->maten.size()) {
-                    const Meezingen::Maat& m = tijden->maten[volgende];
-                    if (t >= (m.begin + m.einde) / 2) {
-                        const double f = double(s->imgNoten->width()) / blad.width();
-                        QVERIFY2(s->maatMerk->isVisible(), qPrintable(QString::number(volgende)));
-                        QVERIFY(std::abs(s->maatMerk->x() - m.plaats.x() * f) <= 1);
-                        QVERIFY(std::abs(s->maatMerk->width() - m.plaats.width() * f) <= 1);
-                        ++volgende;
-                    }
-                }
-            }
-            QVERIFY(voorspelLeeg);
-            QCOMPARE(volgende, tijden->maten.size());
-            QVERIFY(!s->maatMerk->isVisible()); // gone at the end
-        }
-        QDir::setCurrent(vorige);
+        EchtLuisteren e(QStringLiteral("Geluid5/bonne.mid"));
+        if (!e.klaar)
+            QSKIP("the song tunes are not built, or timgm6mb-soundfont is not installed");
+        const Meezingen& tijden = *e.tijden;
+        QCOMPARE(tijden.maten.size(), std::size_t(8));
+        Luisterscherm* s = e.scherm;
+        s->resize(1024, 768);
+        s->herschik();
+        s->cmdNoten->click();
+        const QSize blad = s->imgNoten->beeld().size();
+        for (const Meezingen::Maat& m : tijden.maten)
+            QVERIFY(QRect(QPoint(0, 0), blad).contains(m.plaats));
+        std::size_t volgende = 0; // the next bar expected
+        bool voorspelLeeg = true;
+        e.speel(s->cmdKort, [&](double t) {
+            if (t < tijden.maten.front().begin - 0.05)
+                voorspelLeeg = voorspelLeeg && !s->maatMerk->isVisible();
+            // Halfway through each bar, the marker stands on it.
+            if (volgende == tijden.maten.size())
+                return;
+            const Meezingen::Maat& m = tijden.maten[volgende];
+            if (t < (m.begin + m.einde) / 2)
+                return;
+            const double f = double(s->imgNoten->width()) / blad.width();
+            QVERIFY2(s->maatMerk->isVisible(), qPrintable(QString::number(volgende)));
+            QVERIFY(std::abs(s->maatMerk->x() - m.plaats.x() * f) <= 1);
+            QVERIFY(std::abs(s->maatMerk->width() - m.plaats.width() * f) <= 1);
+            ++volgende;
+        });
+        QVERIFY(voorspelLeeg);
+        QCOMPARE(volgende, tijden.maten.size());
+        QVERIFY(!s->maatMerk->isVisible()); // gone at the end
     }
 };
 

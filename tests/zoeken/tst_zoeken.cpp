@@ -321,9 +321,8 @@ private slots:
         const QFontMetrics fm(lijst->font());
         const QRect rij = lijst->visualItemRect(lijst->item(1));
         QVERIFY(fm.horizontalAdvance(titel) > rij.width()); // one line would not do
-        const QRect nodig =
-            fm.boundingRect(QRect(0, 0, lijst->viewport()->width() - 8, 1 << 20),
-                            Qt::TextWordWrap, titel);
+        const QRect nodig = fm.boundingRect(QRect(0, 0, lijst->viewport()->width() - 8, 1 << 20),
+                                            Qt::TextWordWrap, titel);
         QVERIFY2(nodig.height() > fm.height() && nodig.height() <= rij.height(),
                  qPrintable(QStringLiteral("%1 px for the text, %2 px for the row")
                                 .arg(nodig.height())
