@@ -206,11 +206,7 @@ double renderCpu(Synthesizer& s, const QByteArray& midi) {
 // synthesizers cost in memory, and how long a stopped one rings out unheard.
 void galm(const QString& soundfont, const QByteArray& stuk, int stukSeconden,
           const QString& stukPad) {
-    std::printf("## Reverb and chorus
-
-Soundfont: `%s`
-
-", qPrintable(soundfont));
+    std::printf("## Reverb and chorus\n\nSoundfont: `%s`\n\n", qPrintable(soundfont));
     const long voor = residentKiB();
     Menger menger;
     menger.laadSoundfont(soundfont);
@@ -221,19 +217,13 @@ Soundfont: `%s`
     const long metEigen = residentKiB();
     auto gedeeld = Synthesizer::maak(soundfont, eigen.get());
     const long metGedeeld = residentKiB();
-    std::printf("| Memory | resident |
-|---|---|
-");
+    std::printf("| Memory | resident |\n|---|---|\n");
     std::printf("| the players' three synthesizers (two players and the spare), one soundfont "
-                "load | %.0f MiB |
-",
+                "load | %.0f MiB |\n",
                 (menger3 - voor) / 1024.0);
-    std::printf("| one more synthesizer loading the soundfont itself | +%.1f MiB |
-",
+    std::printf("| one more synthesizer loading the soundfont itself | +%.1f MiB |\n",
                 (metEigen - menger3) / 1024.0);
-    std::printf("| one more synthesizer sharing that soundfont | +%.1f MiB |
-
-",
+    std::printf("| one more synthesizer sharing that soundfont | +%.1f MiB |\n\n",
                 (metGedeeld - metEigen) / 1024.0);
 
     // Render time of the same piece with and without the effects, best of three.
@@ -248,16 +238,11 @@ Soundfont: `%s`
         zonder = std::min(zonder, renderCpu(*gedeeld, stuk));
     }
     std::printf("| Render, %d s piece (best of three) | CPU | %% of one core while playing "
-                "|
-|---|---|---|
-",
+                "|\n|---|---|---|\n",
                 stukSeconden);
-    std::printf("| reverb and chorus on (as the players play) | %.2f s | %.2f %% |
-", met,
+    std::printf("| reverb and chorus on (as the players play) | %.2f s | %.2f %% |\n", met,
                 100 * met / stukSeconden);
-    std::printf("| reverb and chorus off | %.2f s | %.2f %% |
-
-", zonder,
+    std::printf("| reverb and chorus off | %.2f s | %.2f %% |\n\n", zonder,
                 100 * zonder / stukSeconden);
 
     // A stop: the player goes on with the spare at once; the stopped synthesizer renders
@@ -292,21 +277,14 @@ Soundfont: `%s`
     double naklankCpu = 0;
     for (std::size_t i = 0; i < naklank; ++i)
         naklankCpu += blokken[i];
-    std::printf("| A stop | value |
-|---|---|
-");
-    std::printf("| output after the stop (6 s) | %s |
-",
+    std::printf("| A stop | value |\n|---|---|\n");
+    std::printf("| output after the stop (6 s) | %s |\n",
                 piekNaStop == 0 ? "silent from the first block" : "NOT silent");
-    std::printf("| the stopped synthesizer rings out unheard for | %.2f s |
-",
+    std::printf("| the stopped synthesizer rings out unheard for | %.2f s |\n",
                 double(naklank) * Blok / Rate);
-    std::printf("| CPU of ringing out, %% of one core meanwhile | %.2f %% |
-",
+    std::printf("| CPU of ringing out, %% of one core meanwhile | %.2f %% |\n",
                 naklank ? 100 * naklankCpu / (double(naklank) * Blok / Rate) : 0.0);
-    std::printf("| CPU of one player sounding (the piece), %% of one core | %.2f %% |
-
-",
+    std::printf("| CPU of one player sounding (the piece), %% of one core | %.2f %% |\n\n",
                 100 * speelt);
 }
 

@@ -30,7 +30,8 @@ std::optional<Meezingen> Meezingen::ontleed(const QString& tekst, QString* fout)
     if (regels.isEmpty() || regels.first().trimmed() != QLatin1String("tralalino-tijden 1"))
         return mis(QStringLiteral("geen tijdenbestand"));
     Meezingen m;
-    double vorige = 0;
+    double vorigeRegel = 0;
+    double vorigeMaat = 0;
     for (qsizetype i = 1; i < regels.size(); ++i) {
         const QStringList v = regels[i].split(u' ', Qt::SkipEmptyParts);
         if (v.isEmpty())
@@ -49,6 +50,7 @@ std::optional<Meezingen> Meezingen::ontleed(const QString& tekst, QString* fout)
             getallen.push_back(v[k].toInt(&ok));
             ok1 = ok1 && ok && getallen.back() >= 0;
         }
+        double& vorige = regel ? vorigeRegel : vorigeMaat;
         if (!ok1 || !ok2 || begin < vorige || einde < begin)
             return mis(QStringLiteral("regel %1 onleesbaar").arg(i + 1));
         vorige = begin;

@@ -1,11 +1,13 @@
 // Singing along: reading the timing files, and the listening screen lighting the sung line of a
 // real sung version while the real player renders it into memory.
 #include "shell/ui/AlleSchermen.h"
+#include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
 #include "songs/Luisterlied.h"
 #include "songs/Meezingen.h"
 #include "songs/ui/Luisterscherm.h"
 #include "sound/Menger.h"
+#include "sound/Muziek.h"
 #include "tests/support/Testprogramma.h"
 
 #include <QDir>
@@ -46,10 +48,20 @@ struct EchtLuisteren {
         QDir::setCurrent(programma);
         tijden = Meezingen::lees(geluid);
         menger.laadSoundfont(KleineSoundfont);
+        Muziek::StartMuziek(menger.MediaPlayer1()); // as the start screen does
         schermen = std::make_unique<Schermen>(omgeving);
         omgeving.sessie.schrijf(Sessie::txtLied, QStringLiteral("1"));
+        // The pictures are looked for beside the test program, and are not there: they come
+        // from the program folder.
+        for (int i = 0; i < 2; ++i)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("afbeelding niet te lezen")));
         scherm = qobject_cast<Luisterscherm*>(schermen->OpenScherm(QStringLiteral("frm3Luister")));
-        klaar = tijden && scherm;
+        if (!scherm)
+            return;
+        scherm->imgNoten->laad(programma + QStringLiteral("/Beeld4/bonne2.gif"));
+        scherm->herschik();
+        klaar = tijden.has_value();
     }
     ~EchtLuisteren() {
         schermen.reset();
@@ -129,6 +141,10 @@ private slots:
         QVERIFY(QDir(map.path()).mkpath(QStringLiteral("Geluid3")));
         const QString vorige = QDir::currentPath();
         QDir::setCurrent(map.path());
+        // The start screen's picture, the song's and its sheet music: not beside the test.
+        for (int i = 0; i < 3; ++i)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("afbeelding niet te lezen")));
         Testprogramma p;
         p.start();
         p.omgeving.sessie.schrijf(Sessie::txtLied, QStringLiteral("2"));

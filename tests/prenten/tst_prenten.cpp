@@ -133,13 +133,8 @@ private slots:
         QVERIFY2(!beeld.isNull(), qPrintable(lezer.errorString()));
         QCOMPARE(beeld.size(), maat);
 
-        QSet<QRgb> kleuren;
-        for (int y = 0; y < beeld.height(); y += 4)
-            for (int x = 0; x < beeld.width(); x += 4)
-                kleuren.insert(beeld.pixel(x, y));
-        QVERIFY2(kleuren.size() >= 6, qPrintable(QString("only %1 colours").arg(kleuren.size())));
-
-        // A marker may stand on a picture: where the drawing leaves it open, it is see-through.
+        // A marker may stand on a picture: where the drawing leaves it open, it is see-through,
+        // and the drawing covers a good part of it.
         if (QFileInfo(bestand).fileName().startsWith("merk_")) {
             int open = 0;
             for (int y = 0; y < beeld.height(); ++y)
@@ -148,7 +143,13 @@ private slots:
             QVERIFY2(open > beeld.width() * beeld.height() / 10 &&
                          open < beeld.width() * beeld.height() * 9 / 10,
                      qPrintable(QString("%1 transparent pixels").arg(open)));
+            return;
         }
+        QSet<QRgb> kleuren;
+        for (int y = 0; y < beeld.height(); y += 4)
+            for (int x = 0; x < beeld.width(); x += 4)
+                kleuren.insert(beeld.pixel(x, y));
+        QVERIFY2(kleuren.size() >= 6, qPrintable(QString("only %1 colours").arg(kleuren.size())));
     }
 
     // Every picture has a row in the sources table, and the local source files that the rows

@@ -248,6 +248,9 @@ private slots:
                                        QStringLiteral("Spijtig - berichtje")));
         QVERIFY(bekeken);
         bekeken = false;
+        // The first box's event loop laid the window out again at the test screen's size.
+        start->resize(venster);
+        start->herschik();
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             bekijk(box);
