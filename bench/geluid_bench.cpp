@@ -184,20 +184,20 @@ long piekGeheugenKiB() {
     return r.ru_maxrss;
 }
 
-// CPU time of rendering a MIDI file on a synthesizer through a FluidSynth player, to its last
-// tick.
-double renderCpu(Synthesizer& s, const QByteArray& midi) {
+// CPU time of rendering the first seconds of a MIDI file on a synthesizer through a FluidSynth
+// player.
+double renderCpu(Synthesizer& s, const QByteArray& midi, double seconden) {
     fluid_player_t* speler = new_fluid_player(s.synth);
     fluid_player_add_mem(speler, midi.constData(), size_t(midi.size()));
     fluid_player_play(speler);
     float blok[2 * Blok];
     const double begin = draadCpu();
-    while (fluid_player_get_status(speler) == FLUID_PLAYER_PLAYING &&
-           fluid_player_get_current_tick(speler) < fluid_player_get_total_ticks(speler))
+    for (long f = 0; f < long(seconden * Rate); f += Blok)
         fluid_synth_write_float(s.synth, Blok, blok, 0, 2, blok, 1, 2);
     const double cpu = draadCpu() - begin;
     fluid_player_stop(speler);
     delete_fluid_player(speler);
+    fluid_synth_all_sounds_off(s.synth, -1);
     fluid_synth_system_reset(s.synth);
     return cpu;
 }
@@ -232,10 +232,10 @@ void galm(const QString& soundfont, const QByteArray& stuk, int stukSeconden,
     for (int keer = 0; keer < 3; ++keer) {
         fluid_synth_reverb_on(gedeeld->synth, -1, 1);
         fluid_synth_chorus_on(gedeeld->synth, -1, 1);
-        met = std::min(met, renderCpu(*gedeeld, stuk));
+        met = std::min(met, renderCpu(*gedeeld, stuk, stukSeconden));
         fluid_synth_reverb_on(gedeeld->synth, -1, 0);
         fluid_synth_chorus_on(gedeeld->synth, -1, 0);
-        zonder = std::min(zonder, renderCpu(*gedeeld, stuk));
+        zonder = std::min(zonder, renderCpu(*gedeeld, stuk, stukSeconden));
     }
     std::printf("| Render, %d s piece (best of three) | CPU | %% of one core while playing "
                 "|\n|---|---|---|\n",
@@ -245,47 +245,44 @@ void galm(const QString& soundfont, const QByteArray& stuk, int stukSeconden,
     std::printf("| reverb and chorus off | %.2f s | %.2f %% |\n\n", zonder,
                 100 * zonder / stukSeconden);
 
-    // A stop: the player goes on with the spare at once; the stopped synthesizer renders
-    // unheard until its tail is gone.
+    // A stop: the player goes on with the spare at once, silent from the first block; the
+    // stopped synthesizer renders unheard until its tail is gone.
     MediaSpeler& speler = menger.MediaPlayer1();
     speler.setFile(stukPad);
     speler.play();
     float blok[2 * Blok];
     for (int i = 0; i < 3 * Rate / Blok; ++i)
         menger.render(blok, Blok);
-    double stil = draadCpu();
-    for (int i = 0; i < Rate / Blok; ++i)
-        menger.render(blok, Blok);
-    const double speelt = draadCpu() - stil;
     speler.stop();
     float piekNaStop = 0;
-    std::vector<double> blokken;
-    for (int i = 0; i < 6 * Rate / Blok; ++i) {
-        const double b = draadCpu();
+    for (int i = 0; i < Rate / Blok; ++i) {
         menger.render(blok, Blok);
-        blokken.push_back(draadCpu() - b);
         piekNaStop = std::max(piekNaStop, piek(blok, 2 * Blok));
     }
-    // Ringing out ends where the blocks fall back to the cost of two idle players.
-    stil = draadCpu();
-    for (int i = 0; i < Rate / Blok; ++i)
-        menger.render(blok, Blok);
-    const double rust = (draadCpu() - stil) / (Rate / Blok);
-    std::size_t naklank = blokken.size();
-    while (naklank > 0 && blokken[naklank - 1] < 4 * rust + 2e-6)
-        --naklank;
-    double naklankCpu = 0;
-    for (std::size_t i = 0; i < naklank; ++i)
-        naklankCpu += blokken[i];
-    std::printf("| A stop | value |\n|---|---|\n");
-    std::printf("| output after the stop (6 s) | %s |\n",
+    fluid_synth_reverb_on(gedeeld->synth, -1, 1);
+    fluid_synth_chorus_on(gedeeld->synth, -1, 1);
+    fluid_player_t* fs = new_fluid_player(gedeeld->synth);
+    fluid_player_add_mem(fs, stuk.constData(), size_t(stuk.size()));
+    fluid_player_play(fs);
+    for (int i = 0; i < 3 * Rate / Blok; ++i)
+        fluid_synth_write_float(gedeeld->synth, Blok, blok, 0, 2, blok, 1, 2);
+    fluid_player_stop(fs);
+    delete_fluid_player(fs);
+    gedeeld->stop();
+    long blokken = 0;
+    const double naklankBegin = draadCpu();
+    while (gedeeld->klinktNa()) {
+        gedeeld->klinkNa(blok, Blok);
+        ++blokken;
+    }
+    const double naklankCpu = draadCpu() - naklankBegin;
+    const double naklank = double(blokken) * Blok / Rate;
+    std::printf("| A stop, 3 s into the piece | value |\n|---|---|\n");
+    std::printf("| output after the stop | %s |\n",
                 piekNaStop == 0 ? "silent from the first block" : "NOT silent");
-    std::printf("| the stopped synthesizer rings out unheard for | %.2f s |\n",
-                double(naklank) * Blok / Rate);
-    std::printf("| CPU of ringing out, %% of one core meanwhile | %.2f %% |\n",
-                naklank ? 100 * naklankCpu / (double(naklank) * Blok / Rate) : 0.0);
-    std::printf("| CPU of one player sounding (the piece), %% of one core | %.2f %% |\n\n",
-                100 * speelt);
+    std::printf("| the stopped synthesizer rings out unheard for | %.2f s |\n", naklank);
+    std::printf("| CPU of ringing out, %% of one core meanwhile | %.2f %% |\n\n",
+                naklank > 0 ? 100 * naklankCpu / naklank : 0.0);
 }
 
 } // namespace

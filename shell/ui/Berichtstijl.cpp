@@ -3,7 +3,6 @@
 #include "shell/ui/Scherm.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,23 +35,38 @@ double schaalVan(const QWidget* ouder) {
 
 void maakLeesbaar(QMessageBox& box, const QWidget* ouder) {
     const double schaal = schaalVan(ouder);
-    // A title bar without buttons: the window manager draws the title only.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    box.setFont(Scherm::letterOpSchaal(Tekst, schaal));
+    // No title bar: a window manager draws it in its own small font, cuts a long title short
+    // and adds window buttons that some ignore being told to leave out. The title stands at
+    // the top of the box instead, whole, in the design's font; a border shows the box's edge.
+    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    box.setStyleSheet(QStringLiteral("QMessageBox { border: %1px solid %2; }")
+                          .arg(std::max(2, int(2 * schaal)))
+                          .arg(vb(Kleur::Blauw).name()));
+    const auto html = [](const QString& t) {
+        return t.toHtmlEscaped().replace(u'\n', QLatin1String("<br>"));
+    };
+    const QString zonderOpmaak = box.text();
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<p style=\"white-space:pre; color:%1\"><big>%2</big></p><p>%3</p>")
+                    .arg(vb(Kleur::Blauw).name(), html(box.windowTitle()), html(box.text())));
+    const QFont letter = Scherm::letterOpSchaal(Tekst, schaal);
+    box.setFont(letter);
+    // The box is as wide as its longest line, so that the lines stay as written (the box
+    // would otherwise break them at half the screen's width), within most of the screen.
+    if (auto* tekst = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        QFont groot = letter;
+        groot.setPixelSize(letter.pixelSize() * 6 / 5); // <big>
+        int breedte = QFontMetrics(groot).horizontalAdvance(box.windowTitle());
+        for (const QString& regel : zonderOpmaak.split(u'\n'))
+            breedte = std::max(breedte, QFontMetrics(letter).horizontalAdvance(regel));
+        const QScreen* scherm = QGuiApplication::primaryScreen();
+        const int ruimte = scherm ? scherm->availableGeometry().width() * 4 / 5 : breedte;
+        tekst->setMinimumWidth(std::min(breedte + letter.pixelSize(), ruimte));
+    }
     const QSize knop = (QSizeF(KnopTwips) * schaal / Ontwerp::TwipsPerPixel).toSize();
     for (QAbstractButton* b : box.buttons()) {
         b->setFont(Scherm::letterOpSchaal(Knop, schaal));
         b->setMinimumSize(knop);
-    }
-    // The box takes the width of its text and buttons; the title bar is drawn in the window
-    // manager's font, which the box cannot know: the text is kept at least as wide as the
-    // title in a bold font half as large again as the system's, with room for the frame.
-    if (auto* tekst = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        QFont titelLetter = QApplication::font();
-        titelLetter.setBold(true);
-        titelLetter.setPointSizeF(titelLetter.pointSizeF() * 1.5);
-        tekst->setMinimumWidth(QFontMetrics(titelLetter).horizontalAdvance(box.windowTitle()) +
-                               knop.height());
     }
 }
 

@@ -223,16 +223,17 @@ private slots:
                          qPrintable(QStringLiteral("%1x%2").arg(b->width()).arg(b->height())));
                 QCOMPARE(b->font().pixelSize(), int(15.75 * 4 / 3 * schaal));
             }
-            const Qt::WindowFlags vlaggen = box->windowFlags();
-            QVERIFY(vlaggen.testFlag(Qt::CustomizeWindowHint));
-            for (Qt::WindowType knop : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                                        Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
-                QVERIFY(!vlaggen.testFlag(knop));
-            // The title in a bold font half as large again as the system's fits.
-            QFont titel = QApplication::font();
-            titel.setBold(true);
-            titel.setPointSizeF(titel.pointSizeF() * 1.5);
-            QVERIFY(box->width() > QFontMetrics(titel).horizontalAdvance(box->windowTitle()));
+            // No title bar, so no window buttons: the title stands in the box, whole.
+            QVERIFY(box->windowFlags().testFlag(Qt::FramelessWindowHint));
+            auto* tekst = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(tekst);
+            QVERIFY(tekst->text().contains(box->windowTitle().toHtmlEscaped()));
+            // Wrapped where it must be, never cut.
+            QVERIFY2(tekst->height() >= tekst->heightForWidth(tekst->width()),
+                     qPrintable(QStringLiteral("text %1 high in %2x%3")
+                                    .arg(tekst->heightForWidth(tekst->width()))
+                                    .arg(tekst->width())
+                                    .arg(tekst->height())));
         };
         // The real boxes, as the program shows them.
         Berichten::antwoordVoorTest({});
