@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <optional>
 #include <span>
@@ -15,18 +16,22 @@ struct Geluidsbestand {
     bool operator==(const Geluidsbestand&) const = default;
 };
 
-// A song heard on a listening screen. Every file name follows from the song's stem S: the
-// picture S.gif, the sheet music S2.gif, the short tune S.mid, the long tune S2.mid and the
-// sung version S.mp3; the folders follow from the list.
+// A song heard on a listening screen, a row of songs/liedjes.tabel. Every file name follows
+// from the song's stem S: the picture S.gif, the sheet music S2.gif, the short tune S.mid, the
+// long tune S2.mid and the sung version S.mp3.
 struct Luisterlied {
     const char* lijstscherm; // frmSintkerst .. frmFeestspel3
     int nummer;              // 1..10 on that list
     const char* titel;       // shown in lblTitel, exactly, UTF-8
     const char* stam;
     bool heeftNotenblad;
-    bool heeftGewoon;
-    bool heeftExtra;
+    const char* gewoonMap; // the folder of the short tune; nullptr for none
+    const char* extraMap;  // the folder of the long tune; nullptr for none
     bool heeftGezongen;
+    QSize prentvak; // the picture's box on the listening screen, in twips
+
+    bool heeftGewoon() const { return gewoonMap != nullptr; }
+    bool heeftExtra() const { return extraMap != nullptr; }
 
     QString titelTekst() const { return QString::fromUtf8(titel); }
     QString prent() const; // in Beeld4
@@ -40,7 +45,7 @@ struct Luisterlied {
     QString tekst() const;
     bool heeftTekst() const;
     // Music means a tune, short or long.
-    bool heeftMuziek() const { return heeftGewoon || heeftExtra; }
+    bool heeftMuziek() const { return heeftGewoon() || heeftExtra(); }
 
     static std::span<const Luisterlied> alle();
     // By list screen and number as text "1".."10"; null when none matches.

@@ -6,22 +6,28 @@ set(bron ${CMAKE_CURRENT_SOURCE_DIR})
 # Beeld3: screen pictures. zingen.gif fills 7695x6945 twips on the main menu (the largest box).
 prenten_maak(${b3}/zingen.gif ${bron}/beeld3/zingen.svg 1026 926)
 
-# Pictures stored with the screens, made into ${CMAKE_BINARY_DIR}/opgeslagen at twice their size.
-set(op ${prenten_opgeslagen})
-prenten_maak(${op}/logo.gif ${bron}/opgeslagen/logo.svg 720 408 ${scherm_grijs})
-prenten_maak(${op}/clown.gif ${bron}/opgeslagen/clown.svg 340 352 ${scherm_groen})
-prenten_maak(${op}/ledenpop.gif ${bron}/opgeslagen/ledenpop.svg 400 372 ${scherm_groen})
-prenten_maak(${op}/boeken.gif ${bron}/opgeslagen/boeken.svg 330 294 ${scherm_groen})
-prenten_maak(${op}/kader.gif ${bron}/opgeslagen/kader.svg 350 444)
+# Pictures stored with the screens, made into ${CMAKE_BINARY_DIR}/opgeslagen at twice their size
+# and compiled into the program (the top CMakeLists.txt reads the list this writes).
+macro(opgeslagen_maak naam breedte hoogte)
+    prenten_maak(${prenten_opgeslagen}/${naam}.gif ${bron}/opgeslagen/${naam}.svg ${breedte} ${hoogte}
+                 ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY tralalino_opgeslagen_prenten
+                 ${prenten_opgeslagen}/${naam}.gif)
+endmacro()
+opgeslagen_maak(logo 720 408 ${scherm_grijs})
+opgeslagen_maak(clown 340 352 ${scherm_groen})
+opgeslagen_maak(ledenpop 400 372 ${scherm_groen})
+opgeslagen_maak(boeken 330 294 ${scherm_groen})
+opgeslagen_maak(kader 350 444)
 # Markers beside the titles of the list screens: transparent, as they may stand on a picture.
-prenten_maak(${op}/merk_sintkerst3.gif ${bron}/opgeslagen/merk_sintkerst3.svg 142 200 none)
-prenten_maak(${op}/merk_sintkerst4.gif ${bron}/opgeslagen/merk_sintkerst4.svg 142 208 none)
-prenten_maak(${op}/merk_feestspel.gif ${bron}/opgeslagen/merk_feestspel.svg 200 150 none)
-prenten_maak(${op}/merk_feestspel3.gif ${bron}/opgeslagen/merk_feestspel3.svg 86 90 none)
-prenten_maak(${op}/merk_deuntje1.gif ${bron}/opgeslagen/merk_deuntje1.svg 110 110 none)
-prenten_maak(${op}/merk_deuntje2.gif ${bron}/opgeslagen/merk_deuntje2.svg 160 160 none)
-prenten_maak(${op}/merk_deuntje3.gif ${bron}/opgeslagen/merk_deuntje3.svg 80 80 none)
-prenten_maak(${op}/merk_deuntje4.gif ${bron}/opgeslagen/merk_deuntje4.svg 110 100 none)
+opgeslagen_maak(merk_sintkerst3 142 200 none)
+opgeslagen_maak(merk_sintkerst4 142 208 none)
+opgeslagen_maak(merk_feestspel 200 150 none)
+opgeslagen_maak(merk_feestspel3 86 90 none)
+opgeslagen_maak(merk_deuntje1 110 110 none)
+opgeslagen_maak(merk_deuntje2 160 160 none)
+opgeslagen_maak(merk_deuntje3 80 80 none)
+opgeslagen_maak(merk_deuntje4 110 100 none)
 
 # Beeld3: theme menu pictures (Sint en kerst, feest en spel) and the composer menu.
 prenten_maak(${b3}/sint5.gif ${bron}/beeld3/sint5.svg 782 816)
@@ -45,22 +51,14 @@ prenten_maak(${b3}/sneeuwpop.gif ${bron}/beeld3/sneeuwpop.svg 690 766)
 # Beeld3/componisten: the composer portraits.
 include(${CMAKE_CURRENT_SOURCE_DIR}/componisten/componisten.cmake)
 
-# Beeld4: the pictures of the listening songs, one for each song, named after its stem.
-# Most listening screens show them in a box of 3015x2985 twips; frm5Luister uses 3015x3465 and
-# frm5Luister3 3015x4065.
-set(liedprenten_vierkant
-    bonne kapoentje paardenvoetjes kombinnen zaksint dagsint deurgeklopt komkijken stoomboot jongens
-    maanbomen kloptdaar goedeheer komtjaren jarig aangereden paardziek witpaard hogedaken hijkomt
-    windbomen fietsen wiedewiet heilig
-    zakdoekje schipper huigen arabine poppenkraam hinkel mijnbeen mooiietje rooshand zonzakken)
-set(liedprenten_feesten eenjarig bimbam 3koningen langleven nieuwjaarke)
-set(liedprenten_spelen antoinette groengrasje hedenblij ienemiene jujupaardje)
-foreach(stam ${liedprenten_vierkant})
-    prenten_maak(${b4}/${stam}.gif ${bron}/beeld4/${stam}.svg 402 398)
-endforeach()
-foreach(stam ${liedprenten_feesten})
-    prenten_maak(${b4}/${stam}.gif ${bron}/beeld4/${stam}.svg 402 462)
-endforeach()
-foreach(stam ${liedprenten_spelen})
-    prenten_maak(${b4}/${stam}.gif ${bron}/beeld4/${stam}.svg 402 542)
+# Beeld4: the pictures of the listening songs, one for each song, named after its stem, at
+# twice the box (songs/liedjes.tabel) at 800x600, where 15 twips make a pixel.
+foreach(regel ${LIEDJES_LUISTER})
+    string(REPLACE ":" ";" velden ${regel})
+    list(GET velden 0 stam)
+    list(GET velden 5 breedte)
+    list(GET velden 6 hoogte)
+    math(EXPR breedte "${breedte} * 2 / 15")
+    math(EXPR hoogte "${hoogte} * 2 / 15")
+    prenten_maak(${b4}/${stam}.gif ${bron}/beeld4/${stam}.svg ${breedte} ${hoogte})
 endforeach()

@@ -16,21 +16,19 @@
 
 namespace tralalino {
 
-namespace {
-constexpr unsigned DonkerGroen = 0x00004000;
-} // namespace
+namespace {} // namespace
 
 FrmKlassiek1::FrmKlassiek1(Schermen& schermen)
     : KlassiekScherm(schermen, QStringLiteral("frmKlassiek1"), Stijl::Standaard) {
     titelLabel(11175);
-    label("Label2", QStringLiteral("TIJDSBALK"), {360, 720, 2055, 375}, arialVet(18), DonkerGroen);
+    label("Label2", QStringLiteral("TIJDSBALK"), {360, 720, 2055, 375}, arialVet(18), Kleur::Kop);
     static constexpr const char* namen[] = {"lbl16", "lbl17", "lbl18", "lbl19", "lbl20", "lbl21"};
     static constexpr const char* teksten[] = {"16e eeuw", "17e eeuw", "18e eeuw",
                                               "19e eeuw", "20e eeuw", "NU"};
     for (int i = 0; i < 6; ++i) {
         const int breedte = i == 5 ? 1455 : 1575;
         QLabel* l = label(namen[i], QLatin1String(teksten[i]), {2520 + 1560 * i, 720, breedte, 375},
-                          arialVet(14.25), DonkerGroen, Qt::AlignCenter);
+                          arialVet(14.25), Kleur::Kop, Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setAutoFillBackground(true);
         kleur(l, Wit);
@@ -48,7 +46,7 @@ FrmKlassiek1::FrmKlassiek1(Schermen& schermen)
     lblGeluid = label("lblGeluid", QString(), {360, 6000, 2535, 1335}, arialVet(12), Kleur::Blauw);
     lblGeluid->hide();
     txtInfo = tekstvak("txtInfo", {3120, 1200, 8775, 6135}, arialVet(12), Kleur::Rood,
-                       Kleur::LichtGeel, true);
+                       Kleur::Tekstvak, true);
     txtInfo->setReadOnly(true);
     txtInfo->hide();
     // The prompt and "Tonen" lie over the biography box, which stays hidden until then.
@@ -62,7 +60,7 @@ FrmKlassiek1::FrmKlassiek1(Schermen& schermen)
 
     // Switches the composition, not the background music.
     cmdMediaPlayer = knop("cmdMediaPlayer", QStringLiteral("&MUZIEK AAN/UIT"),
-                          {360, 7440, 1215, 615}, arialVet(9.75), Kleur::LichtBlauw);
+                          {360, 7440, 1215, 615}, arialVet(9.75), Kleur::Bedieningsknop);
     cmdEinde = knopEinde(QStringLiteral("&Sluiten"));
 
     connect(cmdTonen, &QPushButton::clicked, this, &FrmKlassiek1::cmdTonen_Click);

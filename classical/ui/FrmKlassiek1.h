@@ -19,9 +19,9 @@ public:
     explicit FrmKlassiek1(Schermen& schermen);
 
     // The colour with which the bar marks a century, &H00BBGGRR&.
-    static constexpr unsigned Wit = 0x00FFFFFF;
-    static constexpr unsigned kleurVan16 = 0x00C0E0FF;
-    static constexpr unsigned kleurVan17 = 0x000080FF;
+    static constexpr unsigned Wit = Kleur::Wit;
+    static constexpr unsigned kleurVan16 = Kleur::Eeuw16;
+    static constexpr unsigned kleurVan17 = Kleur::Eeuw17;
 
     // lbl16..lbl20 and lbl21 ("NU").
     std::array<QLabel*, 6> lblEeuwen{};

@@ -16,95 +16,95 @@ namespace tralalino {
 
 namespace {
 
-constexpr unsigned Blauw = 0x00FF0000;
-constexpr unsigned Rood = 0x000000FF;
-constexpr unsigned Donkerblauw = 0x00800000;
-constexpr unsigned Zalm = 0x008080FF;
-
 // clang-format off
 constexpr FrmZoek::Tekst liedjesPaneel[] = {
-    {"lblZoek5",  "Dit liedje vind je in het deel",  {6360, 2040, 4815, 495}, Blauw},
-    {"lblZoek6",  "Van dit liedje vind je de :",     {6600, 3240, 4455, 495}, Blauw},
-    {"lblZoek7",  "tekst",                           {6240, 3720, 1335, 495}, Blauw},
-    {"lblZoek8",  "noten",                           {9000, 3720, 1215, 495}, Blauw},
-    {"lblZoek9",  "muziek",                          {6240, 4320, 1335, 495}, Blauw},
-    {"lblZoek10", "zang",                            {9000, 4320, 1215, 495}, Blauw},
-    {"lblZoek",   "Wil je het liedje beluisteren ?", {6240, 4920, 5175, 495}, Blauw},
-    {"lblZoek2",  "Klik dan even op : ",             {6240, 5520, 3255, 495}, Blauw},
+    {"lblZoek5",  "Dit liedje vind je in het deel",  {6360, 2040, 4815, 495}, Kleur::Blauw},
+    {"lblZoek6",  "Van dit liedje vind je de :",     {6600, 3240, 4455, 495}, Kleur::Blauw},
+    {"lblZoek7",  "tekst",                           {6240, 3720, 1335, 495}, Kleur::Blauw},
+    {"lblZoek8",  "noten",                           {9000, 3720, 1215, 495}, Kleur::Blauw},
+    {"lblZoek9",  "muziek",                          {6240, 4320, 1335, 495}, Kleur::Blauw},
+    {"lblZoek10", "zang",                            {9000, 4320, 1215, 495}, Kleur::Blauw},
+    {"lblZoek",   "Wil je het liedje beluisteren ?", {6240, 4920, 5175, 495}, Kleur::Blauw},
+    {"lblZoek2",  "Klik dan even op : ",             {6240, 5520, 3255, 495}, Kleur::Blauw},
 };
 constexpr FrmZoek::Vak liedjesVakken[] = {
-    {"txtZoek1", 2, {6240, 2640, 5175, 495}, Donkerblauw, false}, // the part
-    {"txtZoek2", 4, {7680, 3720, 1095, 495}, Rood,        true},  // lyrics
-    {"txtZoek3", 5, {10320, 3720, 1095, 495}, Rood,       true},  // sheet music
-    {"txtZoek4", 6, {7680, 4320, 1095, 495}, Zalm,        true},  // music
-    {"txtZoek5", 7, {10320, 4320, 1095, 495}, Rood,       true},  // sung version
+    {.naam = "txtZoek1", .veld = 2, .plaats = {6240, 2640, 5175, 495},  .kleur = Kleur::Ja, .jaNeen = false}, // the part
+    {.naam = "txtZoek2", .veld = 4, .plaats = {7680, 3720, 1095, 495},  .kleur = Kleur::Rood,        .jaNeen = true},  // lyrics
+    {.naam = "txtZoek3", .veld = 5, .plaats = {10320, 3720, 1095, 495}, .kleur = Kleur::Rood,        .jaNeen = true},  // sheet music
+    {.naam = "txtZoek4", .veld = 6, .plaats = {7680, 4320, 1095, 495},  .kleur = Kleur::Neen,        .jaNeen = true},  // music
+    {.naam = "txtZoek5", .veld = 7, .plaats = {10320, 4320, 1095, 495}, .kleur = Kleur::Rood,        .jaNeen = true},  // sung version
 };
 constexpr FrmZoek::Tekst liedjesVast[] = {
-    {"lblZoek3", "Zoek je naar klassieke muziek ?", {6240, 6360, 5535, 495}, Rood},
-    {"lblZoek4", "Klik dan even hier :",            {6240, 6960, 3495, 495}, Rood},
+    {"lblZoek3", "Zoek je naar klassieke muziek ?", {6240, 6360, 5535, 495}, Kleur::Rood},
+    {"lblZoek4", "Klik dan even hier :",            {6240, 6960, 3495, 495}, Kleur::Rood},
 };
 
 constexpr FrmZoek::Tekst klassiekPaneel[] = {
-    {"lblZoek",  "Dit muziekstuk werd geschreven",      {6000, 2040, 5775, 495}, Blauw},
-    {"lblZoek3", "door deze componist",                 {6840, 2520, 3735, 495}, Blauw},
-    {"lblZoek4", "Wil je het muziekstuk beluisteren ?", {5640, 3720, 6135, 495}, Blauw},
-    {"lblZoek2", "Klik dan even op :",                  {6480, 4320, 3135, 495}, Blauw},
+    {"lblZoek",  "Dit muziekstuk werd geschreven",      {6000, 2040, 5775, 495}, Kleur::Blauw},
+    {"lblZoek3", "door deze componist",                 {6840, 2520, 3735, 495}, Kleur::Blauw},
+    {"lblZoek4", "Wil je het muziekstuk beluisteren ?", {5640, 3720, 6135, 495}, Kleur::Blauw},
+    {"lblZoek2", "Klik dan even op :",                  {6480, 4320, 3135, 495}, Kleur::Blauw},
 };
 constexpr FrmZoek::Vak klassiekVakken[] = {
-    {"txtZoek1", 2, {6480, 3120, 4335, 480}, Rood, false}, // the composer
+    {.naam = "txtZoek1", .veld = 2, .plaats = {6480, 3120, 4335, 480}, .kleur = Kleur::Rood, .jaNeen = false}, // the composer
 };
 // clang-format on
 
 } // namespace
 
 const FrmZoek::Ontwerp FrmZoek::Liedjes = {
-    "frmLijst1",
-    "Lijst1.txt",
-    7,
-    {"lblBoom", "Klik in de lijst op het liedje dat je zoekt.", {360, 720, 10095, 615}, 0x00000080},
-    {"Label3",
-     "Tik enkele beginletters in als je het liedje niet ziet staan.",
-     {360, 1440, 7935, 495},
-     Rood},
-    {360, 1920, 5655, 5460},
-    liedjesPaneel,
-    liedjesVakken,
-    liedjesVast,
-    {9840, 5400, 1575, 615},
-    {8160, 1680, 3735, 2655},
-    {6120, 4320, 2775, 2055},
-    true,
-    true,
-    1215,
-    "1",
-    3,
-    nullptr};
+    .soort = "frmLijst1",
+    .bestand = "Lijst1.txt",
+    .velden = 7,
+    .kop = {"lblBoom",
+            "Klik in de lijst op het liedje dat je zoekt.",
+            {360, 720, 10095, 615},
+            0x00000080},
+    .aanwijzing = {"Label3",
+                   "Tik enkele beginletters in als je het liedje niet ziet staan.",
+                   {360, 1440, 7935, 495},
+                   Kleur::Rood},
+    .combo = {360, 1920, 5655, 5460},
+    .paneelTeksten = liedjesPaneel,
+    .paneelVakken = liedjesVakken,
+    .vasteTeksten = liedjesVast,
+    .verder = {9840, 5400, 1575, 615},
+    .mannequin = {8160, 1680, 3735, 2655},
+    .boeken = {6120, 4320, 2775, 2055},
+    .boekenWijken = true,
+    .klassiekKnop = true,
+    .helpBreedte = 1215,
+    .helpCode = "1",
+    .lijstVeld = 3,
+    .verderDoel = nullptr,
+};
 
 const FrmZoek::Ontwerp FrmZoek::Klassiek = {
-    "frmLijst2",
-    "Lijst2.txt",
-    2,
-    {"lblBoom",
-     "Klik in de lijst op het muziekstuk dat je zoekt.",
-     {360, 720, 11295, 615},
-     0x00000080},
-    {"Label3",
-     "Tik enkele beginletters in als je het muziekstuk niet ziet staan.",
-     {360, 1440, 8775, 495},
-     Rood},
-    {360, 1920, 5175, 5460},
-    klassiekPaneel,
-    klassiekVakken,
-    {},
-    {9720, 4200, 1575, 615},
-    {8040, 1920, 3615, 2895},
-    {5760, 4920, 3135, 2535},
-    false,
-    false,
-    1095,
-    "2",
-    0,
-    "frmMenu4"};
+    .soort = "frmLijst2",
+    .bestand = "Lijst2.txt",
+    .velden = 2,
+    .kop = {"lblBoom",
+            "Klik in de lijst op het muziekstuk dat je zoekt.",
+            {360, 720, 11295, 615},
+            0x00000080},
+    .aanwijzing = {"Label3",
+                   "Tik enkele beginletters in als je het muziekstuk niet ziet staan.",
+                   {360, 1440, 8775, 495},
+                   Kleur::Rood},
+    .combo = {360, 1920, 5175, 5460},
+    .paneelTeksten = klassiekPaneel,
+    .paneelVakken = klassiekVakken,
+    .vasteTeksten = {},
+    .verder = {9720, 4200, 1575, 615},
+    .mannequin = {8040, 1920, 3615, 2895},
+    .boeken = {5760, 4920, 3135, 2535},
+    .boekenWijken = false,
+    .klassiekKnop = false,
+    .helpBreedte = 1095,
+    .helpCode = "2",
+    .lijstVeld = 0,
+    .verderDoel = "frmMenu4",
+};
 
 FrmZoek::FrmZoek(Schermen& schermen, const Ontwerp& ontwerp)
     : Scherm(schermen, QLatin1String(ontwerp.soort), Stijl::Standaard), m_ontwerp(ontwerp) {
@@ -119,8 +119,8 @@ FrmZoek::FrmZoek(Schermen& schermen, const Ontwerp& ontwerp)
     for (QWidget* deel :
          {static_cast<QWidget*>(cboZoek->regel()), static_cast<QWidget*>(cboZoek->lijst())}) {
         QPalette p = deel->palette();
-        p.setColor(QPalette::Base, vb(Kleur::LichtGeel));
-        p.setColor(QPalette::Text, vb(Rood));
+        p.setColor(QPalette::Base, vb(Kleur::Tekstvak));
+        p.setColor(QPalette::Text, vb(Kleur::Rood));
         deel->setPalette(p);
     }
     plaats(cboZoek, ontwerp.combo, arialVet(14.25));
@@ -136,7 +136,7 @@ FrmZoek::FrmZoek(Schermen& schermen, const Ontwerp& ontwerp)
         m_paneel.push_back(
             label(t.naam, QString::fromUtf8(t.tekst), t.plaats, arialVet(18), t.kleur));
     for (const Vak& v : ontwerp.paneelVakken) {
-        QLineEdit* vak = tekstregel(v.naam, v.plaats, arialVet(15.75), v.kleur, Kleur::LichtGeel);
+        QLineEdit* vak = tekstregel(v.naam, v.plaats, arialVet(15.75), v.kleur, Kleur::Tekstvak);
         vak->setReadOnly(true);
         vak->setAlignment(Qt::AlignCenter);
         vak->setFocusPolicy(Qt::NoFocus);
@@ -158,7 +158,7 @@ FrmZoek::FrmZoek(Schermen& schermen, const Ontwerp& ontwerp)
     }
     cmdMediaPlayer = knopMuziek();
     cmdHelp = knop("cmdHelp", QStringLiteral("&HELP MIJ"), {1680, 7440, ontwerp.helpBreedte, 615},
-                   arialVet(9.75), Kleur::LichtBlauw);
+                   arialVet(9.75), Kleur::Bedieningsknop);
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
         // Back from the help, the arrow keys it speaks of work at once in the search line.
         cboZoek->setFocus();
@@ -243,9 +243,9 @@ void FrmZoek::KleurJaNeen() {
         QLineEdit* box = vak(v.naam);
         std::optional<unsigned> kleur;
         if (box->text() == QLatin1String("ja"))
-            kleur = Donkerblauw;
+            kleur = Kleur::Ja;
         else if (box->text() == QLatin1String("neen"))
-            kleur = Zalm;
+            kleur = Kleur::Neen;
         if (kleur) {
             QPalette p = box->palette();
             p.setColor(QPalette::Text, vb(*kleur));

@@ -12,7 +12,7 @@ FrmMenu::FrmMenu(Schermen& schermen)
     : Scherm(schermen, QStringLiteral("frmMenu"), Stijl::Standaard) {
     titelLabel();
     label("Label1", QStringLiteral("KIES DE KNOP VAN HET DEEL WAARMEE JE WIL BEGINNEN"),
-          {360, 720, 10815, 495}, arialVet(18), 0x00004000);
+          {360, 720, 10815, 495}, arialVet(18), Kleur::Kop);
     imgZing = prent("imgZing", {360, 1320, 7695, 6945}, true, QStringLiteral("Kinderen zingen"));
     const Letter groot = arialVet(20.25);
     Command4 = knop("Command4", QStringLiteral("feest en spel"), {8400, 1560, 3255, 735}, groot,
@@ -22,7 +22,7 @@ FrmMenu::FrmMenu(Schermen& schermen)
     Command1 = knop("Command1", QStringLiteral("klasse klassiek"), {8400, 3720, 3255, 735}, groot,
                     Kleur::Cyaan);
     Command5 = knop("Command5", QStringLiteral("leuke deuntjes"), {8400, 4800, 3255, 735}, groot,
-                    Kleur::LichtBlauw);
+                    Kleur::Bedieningsknop);
     cmdEinde = knopEinde(QStringLiteral("&Sluiten"), {8400, 7440, 1335, 615});
     cmdInfo =
         knop("cmdInfo", QStringLiteral("&Zoeken"), {9840, 7440, 1815, 615}, groot, Kleur::Geel);

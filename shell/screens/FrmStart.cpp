@@ -19,7 +19,7 @@ FrmStart::FrmStart(Schermen& schermen)
     label("lblNaam", QStringLiteral("      Dag vriendje.      Vul even je naam in."),
           {7560, 840, 3615, 855}, arialVet(18), Kleur::Rood);
     txtNaam = tekstregel("txtNaam", {7800, 1800, 3135, 495}, arialVet(15.75), Kleur::Paars,
-                         Kleur::LichtGeel);
+                         Kleur::Tekstvak);
     txtNaam->setMaxLength(15);
     txtNaam->setAlignment(Qt::AlignCenter);
     txtNaam->setAccessibleName(QStringLiteral("Je naam"));
@@ -33,7 +33,7 @@ FrmStart::FrmStart(Schermen& schermen)
                         QStringLiteral("Clown met een bloem op zijn hoed"));
     clown->laad(QStringLiteral(":/opgeslagen/clown.gif"));
     cmdPavoli = knop("cmdPavoli", QStringLiteral(" INFO &PAVOLI"), {7320, 7440, 1215, 615},
-                     arialVet(9.75), Kleur::LichtBlauw);
+                     arialVet(9.75), Kleur::Bedieningsknop);
     cmdEinde = knopEinde(QStringLiteral("&Stoppen"), {8640, 7440, 1455, 615});
     cmdInfo = knopInfo(10200, QStringLiteral("1"));
 

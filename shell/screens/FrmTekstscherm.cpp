@@ -9,21 +9,37 @@
 
 namespace tralalino {
 
-// clang-format off
 const FrmTekstscherm::Ontwerp FrmTekstscherm::Info = {
-    "frmInfo", "Uitleg over het programma TRALALINO   2", ":/teksten/info.txt",
-    {600, 360, 10935, 6975}, true, true, {5400, 7440, 1455, 615}, Sessie::txtInfo,
-    {{{"1", "frmStart"}, {"5", "frmDeuntje1"}, {"6", "frmMenu4"}, {"7", "frmMenu3"}, {"8", "frmMenu2"}}}};
+    .soort = "frmInfo",
+    .titel = "Uitleg over het programma TRALALINO   2",
+    .tekst = ":/teksten/info.txt",
+    .tekstPlaats = {600, 360, 10935, 6975},
+    .alleenLezen = true,
+    .schuifbalk = true,
+    .knopPlaats = {5400, 7440, 1455, 615},
+    .codeVeld = Sessie::txtInfo,
+    .terugwegen = {{{"1", "frmStart"},
+                    {"5", "frmDeuntje1"},
+                    {"6", "frmMenu4"},
+                    {"7", "frmMenu3"},
+                    {"8", "frmMenu2"}}},
+};
 const FrmTekstscherm::Ontwerp FrmTekstscherm::Help = {
-    "frmHelp", "Hulp bij het gebruik van : OPZOEKEN - TRALALINO   2", ":/teksten/help.txt",
-    {1560, 480, 9015, 4815}, false, false, {5400, 7560, 1455, 615}, Sessie::txtHelp,
-    {{{"1", "frmLijst1"}, {"2", "frmLijst2"}}}};
-// clang-format on
+    .soort = "frmHelp",
+    .titel = "Hulp bij het gebruik van : OPZOEKEN - TRALALINO   2",
+    .tekst = ":/teksten/help.txt",
+    .tekstPlaats = {1560, 480, 9015, 4815},
+    .alleenLezen = false,
+    .schuifbalk = false,
+    .knopPlaats = {5400, 7560, 1455, 615},
+    .codeVeld = Sessie::txtHelp,
+    .terugwegen = {{{"1", "frmLijst1"}, {"2", "frmLijst2"}}},
+};
 
 FrmTekstscherm::FrmTekstscherm(Schermen& schermen, const Ontwerp& ontwerp)
     : Scherm(schermen, QLatin1String(ontwerp.soort), Stijl::Grijs), m_ontwerp(ontwerp) {
     zetTitel(QString::fromUtf8(ontwerp.titel));
-    Text1 = tekstvak("Text1", ontwerp.tekstPlaats, arialVet(12), Kleur::Rood, Kleur::LichtGeel,
+    Text1 = tekstvak("Text1", ontwerp.tekstPlaats, arialVet(12), Kleur::Rood, Kleur::Tekstvak,
                      ontwerp.schuifbalk);
     Text1->setReadOnly(ontwerp.alleenLezen);
     Text1->setTabStopDistance(Text1->fontMetrics().horizontalAdvance(u' ') * 8);

@@ -8,22 +8,46 @@
 
 namespace tralalino {
 
-// clang-format off
 const FrmThemamenu::Ontwerp FrmThemamenu::Sintkerst = {
-    "frmMenu2",
-    {"Command2", "Sinterklaas",      {840, 1680, 1935, 615},  "sint5.gif",      {360, 1200, 5865, 6120},
-     "Sinterklaas",         "frmSintkerst",  false},
-    {"Command1", "Kerstmis",         {9120, 1680, 1935, 615}, "kerst5.gif",     {6240, 1200, 5505, 6120},
-     "Kerstmis",            "frmSintkerst4", true},
-    "8"};
+    .soort = "frmMenu2",
+    .links = {.knop = "Command2",
+              .tekst = "Sinterklaas",
+              .plaats = {840, 1680, 1935, 615},
+              .prent = "sint5.gif",
+              .prentPlaats = {360, 1200, 5865, 6120},
+              .omschrijving = "Sinterklaas",
+              .doel = "frmSintkerst",
+              .stoptMuziek = false},
+    .rechts = {.knop = "Command1",
+               .tekst = "Kerstmis",
+               .plaats = {9120, 1680, 1935, 615},
+               .prent = "kerst5.gif",
+               .prentPlaats = {6240, 1200, 5505, 6120},
+               .omschrijving = "Kerstmis",
+               .doel = "frmSintkerst4",
+               .stoptMuziek = true},
+    .infoCode = "8",
+};
 const FrmThemamenu::Ontwerp FrmThemamenu::Feestspel = {
-    "frmMenu3",
-    {"Command2", "Allerlei feesten", {2520, 1440, 2415, 615}, "feestspel1.gif", {360, 1200, 4665, 6120},
-     "Feest",               "frmFeestspel",  false},
-    {"Command1", "Allerlei spelen",  {5640, 1440, 2415, 615}, "feestspel2.gif", {5040, 1200, 6705, 6120},
-     "Kinderen spelen",     "frmFeestspel2", true},
-    "7"};
-// clang-format on
+    .soort = "frmMenu3",
+    .links = {.knop = "Command2",
+              .tekst = "Allerlei feesten",
+              .plaats = {2520, 1440, 2415, 615},
+              .prent = "feestspel1.gif",
+              .prentPlaats = {360, 1200, 4665, 6120},
+              .omschrijving = "Feest",
+              .doel = "frmFeestspel",
+              .stoptMuziek = false},
+    .rechts = {.knop = "Command1",
+               .tekst = "Allerlei spelen",
+               .plaats = {5640, 1440, 2415, 615},
+               .prent = "feestspel2.gif",
+               .prentPlaats = {5040, 1200, 6705, 6120},
+               .omschrijving = "Kinderen spelen",
+               .doel = "frmFeestspel2",
+               .stoptMuziek = true},
+    .infoCode = "7",
+};
 
 FrmThemamenu::FrmThemamenu(Schermen& schermen, const Ontwerp& ontwerp)
     : Scherm(schermen, QLatin1String(ontwerp.soort), Stijl::Standaard), m_ontwerp(ontwerp) {

@@ -43,9 +43,10 @@ public:
     }
 };
 
-QAccessibleInterface* maakToegang(const QString& klasse, QObject* object) {
-    if (klasse == QLatin1String("tralalino::KlikLabel") && object && object->isWidgetType())
-        return new KlikLabelToegang(static_cast<KlikLabel*>(object));
+// Every clickable label, of whatever subclass, is a button to screen readers.
+QAccessibleInterface* maakToegang(const QString&, QObject* object) {
+    if (auto* label = qobject_cast<KlikLabel*>(object))
+        return new KlikLabelToegang(label);
     return nullptr;
 }
 

@@ -34,15 +34,36 @@ constexpr Letter arialVet(double punten) {
     return {punten, true, false};
 }
 
-// The colours that recur on many screens.
+// The palette: every colour of the screens, as the design writes it (&H00BBGGRR&). A colour
+// with one use is named for that use; the plain colours serve many captions and buttons.
 namespace Kleur {
-constexpr unsigned Achtergrond = 0x00C0FFC0; // light green of the standard screens
-constexpr unsigned Grijs = 0x00E0E0E0;       // agreement, information and help screens
+// Backgrounds.
+constexpr unsigned Achtergrond = 0x00C0FFC0; // the standard screens, light green
+constexpr unsigned Dialoog = 0x00E0E0E0;     // agreement, information and help screens, grey
+constexpr unsigned Tekstvak = 0x00C0FFFF;    // text boxes and the search line, pale yellow
+// The small buttons "INFO", "MUZIEK AAN/UIT", "HELP MIJ", and "leuke deuntjes"; light blue.
+constexpr unsigned Bedieningsknop = 0x00FFC0C0;
+constexpr unsigned Kop = 0x00004000; // the headings of the main menu and the timeline, dark green
+
+// The listening screens.
+constexpr unsigned Liedtitel = 0x000000C0;    // the song's title, dark red
+constexpr unsigned Keuzevraag = 0x00C00000;   // "Kies wat je wenst", dark blue
+constexpr unsigned KnopGewoon = 0x0080FFFF;   // "luisteren gewoon", light yellow
+constexpr unsigned KnopGezongen = 0x00FF80FF; // "het lied gezongen", pink
+constexpr unsigned KnopTekst = 0x0080C0FF;    // "de liedjestekst", light orange
+
+// The song search: the "ja" answers and the part, the "neen" answers and the music box.
+constexpr unsigned Ja = 0x00800000;   // dark blue
+constexpr unsigned Neen = 0x008080FF; // salmon
+
+// The timeline's marks for the 16th and 17th centuries (the later ones are plain colours).
+constexpr unsigned Eeuw16 = 0x00C0E0FF; // light orange
+constexpr unsigned Eeuw17 = 0x000080FF; // orange
+
+// Plain colours.
 constexpr unsigned Blauw = 0x00FF0000;
 constexpr unsigned Rood = 0x000000FF;
 constexpr unsigned Geel = 0x0000FFFF;
-constexpr unsigned LichtGeel = 0x00C0FFFF;
-constexpr unsigned LichtBlauw = 0x00FFC0C0;
 constexpr unsigned Groen = 0x0000FF00;
 constexpr unsigned Cyaan = 0x00FFFF00;
 constexpr unsigned Paars = 0x00800080;

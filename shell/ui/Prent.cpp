@@ -64,9 +64,9 @@ public:
 
 } // namespace
 
-QAccessibleInterface* prentToegang(const QString& klasse, QObject* object) {
-    if (klasse == QLatin1String("tralalino::Prent") && object && object->isWidgetType())
-        return new PrentToegang(static_cast<Prent*>(object));
+QAccessibleInterface* prentToegang(const QString&, QObject* object) {
+    if (auto* prent = qobject_cast<Prent*>(object))
+        return new PrentToegang(prent);
     return nullptr;
 }
 

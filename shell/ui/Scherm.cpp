@@ -57,7 +57,7 @@ Scherm::Scherm(Schermen& schermen, const QString& soort, Stijl stijl)
     setObjectName(soort);
     if (stijl == Stijl::Standaard)
         m_titel = QStringLiteral("TRALALINO   2");
-    zetAchtergrond(stijl == Stijl::Standaard ? Kleur::Achtergrond : Kleur::Grijs);
+    zetAchtergrond(stijl == Stijl::Standaard ? Kleur::Achtergrond : Kleur::Dialoog);
 }
 
 Omgeving& Scherm::omgeving() {
@@ -223,14 +223,14 @@ QPushButton* Scherm::knopEinde(const QString& tekst, QRect twips) {
 
 QPushButton* Scherm::knopMuziek() {
     auto* k = knop("cmdMediaPlayer", QStringLiteral("&MUZIEK AAN/UIT"), {360, 7440, 1215, 615},
-                   arialVet(9.75), Kleur::LichtBlauw);
+                   arialVet(9.75), Kleur::Bedieningsknop);
     connect(k, &QPushButton::clicked, this, [this] { Muziek::MuziekAanUit(MediaPlayer1()); });
     return k;
 }
 
 QPushButton* Scherm::knopInfo(int links, const QString& code) {
     auto* k = knop("cmdInfo", QStringLiteral(" INFO &TRALALINO"), {links, 7440, 1215, 615},
-                   arialVet(9.75), Kleur::LichtBlauw);
+                   arialVet(9.75), Kleur::Bedieningsknop);
     connect(k, &QPushButton::clicked, this, [this, code] {
         open(QStringLiteral("frmInfo"));
         sessie().schrijf(Sessie::txtInfo, code);

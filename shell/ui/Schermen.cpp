@@ -62,6 +62,12 @@ bool Schermen::isGeregistreerd(const QString& soort) {
     return register_().contains(soort);
 }
 
+QStringList Schermen::soorten() {
+    QStringList uit = register_().keys();
+    uit.sort();
+    return uit;
+}
+
 QWidget* Schermen::venster() const {
     return m_venster;
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 class QStackedLayout;
@@ -28,6 +29,8 @@ public:
     // Screen kinds are registered once, by name, before the first move.
     static void registreer(const QString& soort, Maker maker);
     static bool isGeregistreerd(const QString& soort);
+    // Every registered kind, sorted.
+    static QStringList soorten();
 
     Omgeving& omgeving() { return m_omgeving; }
     QWidget* venster() const;

@@ -3,7 +3,7 @@
 
     python3 controleer.py [MAP]
 
-Per song: the number of text lines (empty lines not counted), the number of stanzas, and the
+Per listening song of ../liedjes.tabel: the number of text lines (empty lines not counted), the number of stanzas, and the
 length in characters with each CR LF counted as two, which may differ from the intended length
 by at most 15 %. Every file must be UTF-8, end its lines with CR LF, separate stanzas with
 exactly one empty line, end with CR LF, and be listed in BRONNEN.md.
@@ -12,53 +12,14 @@ Exit status 1 when a file is missing or out of form.
 import os
 import sys
 
-# stem, text lines, stanzas, intended length
-VORM = [
-    ('bonne', 8, 2, 260),
-    ('kapoentje', 4, 1, 105),
-    ('paardenvoetjes', 25, 6, 783),
-    ('kombinnen', 10, 2, 402),
-    ('zaksint', 38, 5, 1024),
-    ('dagsint', 10, 2, 312),
-    ('deurgeklopt', 24, 6, 686),
-    ('komkijken', 12, 4, 426),
-    ('stoomboot', 24, 3, 619),
-    ('jongens', 24, 3, 675),
-    ('maanbomen', 24, 5, 799),
-    ('kloptdaar', 20, 2, 651),
-    ('goedeheer', 18, 1, 516),
-    ('komtjaren', 8, 2, 227),
-    ('jarig', 24, 1, 591),
-    ('aangereden', 4, 1, 109),
-    ('paardziek', 32, 8, 955),
-    ('witpaard', 16, 2, 512),
-    ('hogedaken', 24, 3, 732),
-    ('hijkomt', 18, 4, 578),
-    ('windbomen', 8, 2, 272),
-    ('fietsen', 16, 2, 432),
-    ('wiedewiet', 4, 1, 135),
-    ('heilig', 7, 1, 181),
-    ('eenjarig', 7, 1, 231),
-    ('bimbam', 5, 1, 126),
-    ('3koningen', 6, 1, 166),
-    ('langleven', 15, 4, 383),
-    ('nieuwjaarke', 4, 1, 105),
-    ('zakdoekje', 6, 1, 173),
-    ('schipper', 4, 1, 90),
-    ('huigen', 4, 1, 114),
-    ('arabine', 8, 1, 278),
-    ('poppenkraam', 6, 1, 228),
-    ('hinkel', 6, 1, 151),
-    ('mijnbeen', 8, 2, 214),
-    ('mooiietje', 6, 1, 200),
-    ('rooshand', 8, 1, 199),
-    ('zonzakken', 4, 1, 135),
-    ('antoinette', 2, 1, 66),
-    ('groengrasje', 4, 1, 97),
-    ('hedenblij', 6, 2, 188),
-    ('ienemiene', 5, 1, 92),
-    ('jujupaardje', 8, 2, 224),
-]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import maakliedjes  # noqa: E402
+
+# stem, text lines, stanzas, intended length: the listening songs of songs/liedjes.tabel.
+VORM = [(r["stam"], int(r["regels"]), int(r["strofen"]), int(r["tekens"]))
+        for r in maakliedjes.lees(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                               "..", "liedjes.tabel"))
+        if r["gehoord"] == "luister"]
 
 
 def fouten(pad, regels, strofen, lengte):

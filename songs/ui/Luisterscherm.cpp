@@ -20,21 +20,20 @@ namespace {
 
 // clang-format off
 const Luisterscherm::Ontwerp tabel[] = {
-//   screen          serves            songs  cmdKort cmdLang cmdZang cmdNoten  Kort/Lang shut  Label2  imgPrent  ZetKnoppen
-    {"frm3Luister",  "frmSintkerst",   10,    5040,   5760,   6480,   7200,     false,         4440,   2985,     true},
-    {"frm3Luister2", "frmSintkerst2",  10,    5040,   5760,   0,      0,        false,         4440,   2985,     true},
-    {"frm3Luister3", "frmSintkerst3",  4,     5040,   5760,   0,      0,        false,         4440,   2985,     true},
-    {"frm5Luister",  "frmFeestspel",   5,     0,      6840,   5400,   6120,     false,         4800,   3465,     true},
-    {"frm5Luister2", "frmFeestspel2",  10,    6480,   7200,   5040,   5760,     true,          4440,   2985,     true},
-    {"frm5Luister3", "frmFeestspel3",  5,     0,      0,      6120,   6840,     false,         5520,   4065,     false},
+    {.soort = "frm3Luister",  .lijst = "frmSintkerst",  .aantal = 10, .kort = 5040, .lang = 5760, .zang = 6480,
+     .noten = 7200, .kortLangDicht = false, .label2 = 4440, .prentHoogte = 2985, .zetKnoppen = true},
+    {.soort = "frm3Luister2", .lijst = "frmSintkerst2", .aantal = 10, .kort = 5040, .lang = 5760, .zang = 0,
+     .noten = 0,    .kortLangDicht = false, .label2 = 4440, .prentHoogte = 2985, .zetKnoppen = true},
+    {.soort = "frm3Luister3", .lijst = "frmSintkerst3", .aantal = 4,  .kort = 5040, .lang = 5760, .zang = 0,
+     .noten = 0,    .kortLangDicht = false, .label2 = 4440, .prentHoogte = 2985, .zetKnoppen = true},
+    {.soort = "frm5Luister",  .lijst = "frmFeestspel",  .aantal = 5,  .kort = 0,    .lang = 6840, .zang = 5400,
+     .noten = 6120, .kortLangDicht = false, .label2 = 4800, .prentHoogte = 3465, .zetKnoppen = true},
+    {.soort = "frm5Luister2", .lijst = "frmFeestspel2", .aantal = 10, .kort = 6480, .lang = 7200, .zang = 5040,
+     .noten = 5760, .kortLangDicht = true,  .label2 = 4440, .prentHoogte = 2985, .zetKnoppen = true},
+    {.soort = "frm5Luister3", .lijst = "frmFeestspel3", .aantal = 5,  .kort = 0,    .lang = 0,    .zang = 6120,
+     .noten = 6840, .kortLangDicht = false, .label2 = 5520, .prentHoogte = 4065, .zetKnoppen = false},
 };
 // clang-format on
-
-constexpr unsigned LichtGeel = 0x0080FFFF;
-constexpr unsigned Roze = 0x00FF80FF;
-constexpr unsigned LichtOranje = 0x0080C0FF;
-constexpr unsigned DonkerRood = 0x000000C0;
-constexpr unsigned DonkerBlauw = 0x00C00000;
 
 void bied(QPushButton* knop, bool aan) {
     if (!knop)
@@ -64,8 +63,8 @@ std::span<const Luisterscherm::Ontwerp> Luisterscherm::ontwerpen() {
 Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
     : Scherm(schermen, QLatin1String(ontwerp.soort), Stijl::Standaard), m_ontwerp(ontwerp) {
     titelLabel();
-    lblTitel =
-        label("lblTitel", {}, {360, 840, 11415, 495}, arialVet(18), DonkerRood, Qt::AlignCenter);
+    lblTitel = label("lblTitel", {}, {360, 840, 11415, 495}, arialVet(18), Kleur::Liedtitel,
+                     Qt::AlignCenter);
     lblTitel->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgPrent = prent("imgPrent", {360, 1320, 3015, ontwerp.prentHoogte}, true,
                      QStringLiteral("Prent bij het liedje"));
@@ -76,17 +75,17 @@ Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
     rand->setAttribute(Qt::WA_TransparentForMouseEvents);
     plaats(rand, {360, 1320, 3015, ontwerp.prentHoogte});
     Label2 = label("Label2", QStringLiteral("Kies wat je wenst"), {360, ontwerp.label2, 3015, 495},
-                   arialVet(18), DonkerBlauw);
+                   arialVet(18), Kleur::Keuzevraag);
 
     const auto speelknop = [this](const char* naam, const char* tekst, int top, unsigned kleur) {
         return top ? knop(naam, QLatin1String(tekst), {360, top, 3015, 615}, arialVet(15.75), kleur)
                    : nullptr;
     };
-    cmdKort = speelknop("cmdKort", "luisteren gewoon", ontwerp.kort, LichtGeel);
+    cmdKort = speelknop("cmdKort", "luisteren gewoon", ontwerp.kort, Kleur::KnopGewoon);
     cmdLang = speelknop("cmdLang", "luisteren extra", ontwerp.lang, Kleur::Groen);
-    cmdZang = speelknop("cmdZang", "het lied gezongen", ontwerp.zang, Roze);
+    cmdZang = speelknop("cmdZang", "het lied gezongen", ontwerp.zang, Kleur::KnopGezongen);
     cmdNoten = speelknop("cmdNoten", "het notenblad", ontwerp.noten, Kleur::Cyaan);
-    cmdTekst = speelknop("cmdTekst", "de liedjestekst", ontwerp.noten, LichtOranje);
+    cmdTekst = speelknop("cmdTekst", "de liedjestekst", ontwerp.noten, Kleur::KnopTekst);
     bied(cmdTekst, false);
     if (ontwerp.kortLangDicht) {
         bied(cmdKort, false);
@@ -186,8 +185,8 @@ void Luisterscherm::ZetKnoppen() {
     const Luisterlied* l = lied();
     if (!l)
         return;
-    bied(cmdKort, l->heeftGewoon);
-    bied(cmdLang, l->heeftExtra);
+    bied(cmdKort, l->heeftGewoon());
+    bied(cmdLang, l->heeftExtra());
     bied(cmdZang, l->heeftGezongen);
     bied(cmdNoten, l->heeftNotenblad);
     bied(cmdTekst, false);

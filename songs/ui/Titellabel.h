@@ -8,9 +8,9 @@ namespace tralalino {
 // rounds a little wide at some window size would cut off the end: then the text is drawn
 // slightly narrower instead. A title may run onto the list's picture, so every title has a thin
 // halo in the screen's own colour: unseen on the screen, and dark titles stay readable on dark
-// parts of the picture. No Q_OBJECT on purpose: screen readers keep treating it as the
-// clickable label it is.
+// parts of the picture.
 class Titellabel : public KlikLabel {
+    Q_OBJECT
 public:
     using KlikLabel::KlikLabel;
 

@@ -2,6 +2,7 @@
 // several screen sizes, and what screen readers find.
 #include "shell/screens/FrmStart.h"
 #include "shell/ui/Prent.h"
+#include "songs/ui/Titellabel.h"
 #include "tests/support/Testprogramma.h"
 
 #include <QAccessible>
@@ -289,19 +290,22 @@ private slots:
         QVERIFY(clown->imageInterface());
         QCOMPARE(clown->imageInterface()->imageDescription(), clown->text(QAccessible::Name));
 
-        // A clickable label: a button with a Press action that clicks it.
-        KlikLabel label(QStringLiteral("*** Sinterklaas kapoentje."));
-        int geklikt = 0;
-        connect(&label, &KlikLabel::clicked, [&] { ++geklikt; });
-        QAccessibleInterface* l = QAccessible::queryAccessibleInterface(&label);
-        QVERIFY(l);
-        QCOMPARE(l->role(), QAccessible::Button);
-        QCOMPARE(l->text(QAccessible::Name), label.text());
-        QAccessibleActionInterface* actie = l->actionInterface();
-        QVERIFY(actie);
-        QVERIFY(actie->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        actie->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(geklikt, 1);
+        // A clickable label, a song title too: a button with a Press action that clicks it.
+        KlikLabel klikLabel(QStringLiteral("*** Sinterklaas kapoentje."));
+        Titellabel titel(QStringLiteral("*** Sinterklaas kapoentje."));
+        for (KlikLabel* label : {&klikLabel, static_cast<KlikLabel*>(&titel)}) {
+            int geklikt = 0;
+            connect(label, &KlikLabel::clicked, [&] { ++geklikt; });
+            QAccessibleInterface* l = QAccessible::queryAccessibleInterface(label);
+            QVERIFY(l);
+            QCOMPARE(l->role(), QAccessible::Button);
+            QCOMPARE(l->text(QAccessible::Name), label->text());
+            QAccessibleActionInterface* actie = l->actionInterface();
+            QVERIFY(actie);
+            QVERIFY(actie->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            actie->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(geklikt, 1);
+        }
     }
 
     // A click anywhere in a clickable label's rectangle counts, also beyond its text.

@@ -45,8 +45,7 @@ class TestGeluid : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!QFileInfo::exists(KleineSoundfont))
-            QSKIP("timgm6mb-soundfont is not installed");
+        QVERIFY2(QFileInfo::exists(KleineSoundfont), "timgm6mb-soundfont is not installed");
         QVERIFY(map_.isValid());
         QVERIFY(
             schrijf(pad("kort.mid"), maakMidi({{0, Kwart / 2, 60}, {Kwart / 2, Kwart / 2, 64}})));

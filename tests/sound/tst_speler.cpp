@@ -51,8 +51,7 @@ class TestSpeler : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!QFileInfo::exists(KleineSoundfont))
-            QSKIP("timgm6mb-soundfont is not installed");
+        QVERIFY2(QFileInfo::exists(KleineSoundfont), "timgm6mb-soundfont is not installed");
         QVERIFY(map_.isValid());
         // Four quarter notes: the last note-off at 2.0 s.
         const QByteArray lied = maakMidi(

@@ -156,4 +156,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestGegevens)
-#include "TestGegevens.moc"
+#include "tst_klassiekgegevens.moc"

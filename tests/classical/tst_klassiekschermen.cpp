@@ -7,7 +7,6 @@
 #include "classical/ui/FrmKlassiek2.h"
 #include "classical/ui/FrmMenu4.h"
 #include "classical/ui/KlassiekSchermen.h"
-#include "shell/Schermgraaf.h"
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Prent.h"
 #include "tests/support/Testprogramma.h"
@@ -26,7 +25,6 @@ using namespace tralalino;
 
 namespace {
 
-const QStringList klassiekeSchermen = {"frmMenu4", "frmKlassiek2", "frmKlassiek1"};
 const QString prentpad = QStringLiteral("Beeld3/componisten/proef.png");
 
 void schrijf(const QString& pad, const QByteArray& inhoud) {
@@ -124,63 +122,6 @@ private slots:
         schrijfGewoneGegevens();
     }
     void cleanupTestCase() { QDir::setCurrent(m_vorige); }
-
-    // Every exit of the three screens, each composer button with its own number.
-    void schermgraaf_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("k");
-        const auto rijen = Schermgraaf();
-        for (int i = 0; i < int(rijen.size()); ++i) {
-            const GraafRij& rij = rijen[i];
-            if (!klassiekeSchermen.contains(QLatin1String(rij.scherm)))
-                continue;
-            const QString control = QLatin1String(rij.control);
-            if (control == QLatin1String("composer screen") ||
-                control == QLatin1String("composition")) {
-                const Knopdoel doel = control == QLatin1String("composition")
-                                          ? Knopdoel::Tijdsbalk
-                                          : Knopdoel::Componistscherm;
-                for (const Componistknop& k : Klassiekcatalogus::knoppen())
-                    if (k.doel == doel)
-                        QTest::addRow("%s Command%d", rij.scherm, k.knop)
-                            << i << QStringLiteral("Command%1").arg(k.knop)
-                            << QString::fromLatin1(k.nummer);
-            } else {
-                // Beluisteren hands on the second title of composer 4: composition 9.
-                QTest::addRow("%s %s", rij.scherm, rij.control) << i << control << "9";
-            }
-        }
-    }
-    void schermgraaf() {
-        QFETCH(int, index);
-        QFETCH(QString, control);
-        QFETCH(QString, k);
-        const GraafRij& rij = Schermgraaf()[index];
-        const QString scherm = QLatin1String(rij.scherm);
-        const QString doel = QLatin1String(rij.doel);
-        if (!Schermen::isGeregistreerd(doel))
-            QSKIP("target screen not part of this build");
-
-        Testprogramma p;
-        p.omgeving.sessie.schrijf(Sessie::txtComponist2, QStringLiteral("4"));
-        bereik(p, scherm);
-        if (control == QLatin1String("cmdLuisteren")) {
-            p.klik(QStringLiteral("lblGeluid2"));
-            QCOMPARE(stappen(p), QString());
-        }
-        p.klik(control);
-
-        QCOMPARE(stappen(p), QString::fromLatin1(rij.stappen).replace(QLatin1String("<k>"), k));
-        QVERIFY(p.getoond());
-        QCOMPARE(p.getoond()->soort(), doel);
-        QVERIFY(p.getoond()->isVisible());
-        QCOMPARE(p.omgeving.sessie.Eenform(), doel);
-        if (rij.verlaten == Verlaten::Gesloten)
-            QVERIFY(!p.instantie(scherm));
-        if (rij.verlaten == Verlaten::Verborgen)
-            QVERIFY(p.instantie(scherm) && !p.instantie(scherm)->isVisible());
-    }
 
     void menuOpbouw() {
         Testprogramma p;
@@ -378,8 +319,7 @@ private slots:
     // but its title, composer and biography are Bartok's, and his screen lists it.
     void echteGegevens() {
         const QString map = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP");
-        if (!QFile::exists(map + QStringLiteral("/Data/Componist.txt")))
-            QSKIP("data files not built");
+        QVERIFY(QFile::exists(map + QStringLiteral("/Data/Componist.txt")));
         QVERIFY(QDir::setCurrent(map));
         Testprogramma p;
         FrmKlassiek1* k1 = tijdsbalk(p, QStringLiteral("5"));
@@ -631,4 +571,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSchermen)
-#include "TestSchermen.moc"
+#include "tst_klassiekschermen.moc"

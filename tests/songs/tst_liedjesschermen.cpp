@@ -1,7 +1,6 @@
 // The song list screens and the listening screens as a child uses them, with recording
-// players: the screen graph's rows, the songs behind the rows, markers, the buttons each
-// listening song offers, and the background music around a visit.
-#include "shell/Schermgraaf.h"
+// players: the songs behind the rows, markers, the buttons each listening song offers, and
+// the background music around a visit.
 #include "shell/ui/Prent.h"
 #include "songs/Liedjescatalogus.h"
 #include "songs/Luisterlied.h"
@@ -68,49 +67,13 @@ QStringList zichtbareMerken(Scherm* s) {
 class TstLiedjesschermen : public QObject {
     Q_OBJECT
 private slots:
-    // Every exit of the 17 song screens, one row per title label, against the screen graph.
-    void graaf_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("nummer"); // the title label's number; 0 for other controls
-        const auto rijen = Schermgraaf();
-        const QRegularExpression reeks(QStringLiteral("^lbl(\\d\\d)\\.\\.lbl(\\d\\d)$"));
-        for (int i = 0; i < int(rijen.size()); ++i) {
-            const QString scherm = QLatin1String(rijen[i].scherm);
-            if (!lijstschermen.contains(scherm) && !luisterschermen.contains(scherm))
-                continue;
-            const auto m = reeks.match(QLatin1String(rijen[i].control));
-            const int van = m.hasMatch() ? m.captured(1).toInt() : 0;
-            const int tot = m.hasMatch() ? m.captured(2).toInt() : 0;
-            for (int n = van; n <= tot; ++n)
-                QTest::newRow(
-                    qPrintable(scherm + u' ' + (n ? naamVan(n) : QLatin1String(rijen[i].control))))
-                    << i << n;
-        }
-    }
-    void graaf() {
-        QFETCH(int, index);
-        QFETCH(int, nummer);
-        const GraafRij& rij = Schermgraaf()[index];
-        const QString scherm = QLatin1String(rij.scherm);
-        const QString doel = QLatin1String(rij.doel);
-        Testprogramma p; // registers every screen
-        QVERIFY(Schermen::isGeregistreerd(scherm));
-        if (!Schermen::isGeregistreerd(doel))
-            QSKIP("target screen not part of this build");
-        bereik(p, scherm);
-        p.klik(nummer ? naamVan(nummer) : QLatin1String(rij.control));
-        QString verwacht = QLatin1String(rij.stappen);
-        verwacht.replace(QLatin1String("<n>"), QString::number(nummer));
-        QCOMPARE(p.stappen().join(QStringLiteral("; ")), verwacht);
-        QCOMPARE(p.getoond()->soort(), doel);
-        QCOMPARE(p.omgeving.sessie.Eenform(), doel);
-        if (rij.verlaten == Verlaten::Gesloten)
-            QVERIFY(!p.instantie(scherm));
-        else
-            QVERIFY(p.instantie(scherm) && !p.instantie(scherm)->isVisible());
-        if (nummer) { // the listening screen took the number and shows that song
-            const Luisterlied* lied = Luisterlied::zoek(scherm, QString::number(nummer));
-            QCOMPARE(p.control<QLabel>(QStringLiteral("lblTitel"))->text(), lied->titelTekst());
+    // The song table's picture box is the box of the song's listening screen.
+    void prentvak() {
+        for (const Luisterlied& l : Luisterlied::alle()) {
+            const auto* o = Luisterscherm::ontwerp(
+                Liedjescatalogus::luisterscherm(QLatin1String(l.lijstscherm)));
+            QVERIFY2(o, l.stam);
+            QCOMPARE(l.prentvak, QSize(3015, o->prentHoogte));
         }
     }
 

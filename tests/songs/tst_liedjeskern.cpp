@@ -131,8 +131,8 @@ private slots:
         int blad = 0, gewoon = 0, extra = 0, gezongen = 0;
         for (const Luisterlied& l : Luisterlied::alle()) {
             blad += l.heeftNotenblad;
-            gewoon += l.heeftGewoon;
-            extra += l.heeftExtra;
+            gewoon += l.heeftGewoon();
+            extra += l.heeftExtra();
             gezongen += l.heeftGezongen;
             // The listening screen shows the caption's title without the marks and blanks.
             const QString caption =

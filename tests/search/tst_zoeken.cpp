@@ -227,8 +227,6 @@ private slots:
     void verder() {
         QFETCH(QString, nummer);
         QFETCH(QString, lijst);
-        if (!lijst.isEmpty() && !Schermen::isGeregistreerd(lijst))
-            QSKIP("song lists not part of this build");
         Werkmap w;
         w.schrijf(QStringLiteral("Lijst1.txt"),
                   {QStringLiteral("Een liedje|Een deel|%1|ja|ja|ja|ja").arg(nummer)});

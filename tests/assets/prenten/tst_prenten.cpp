@@ -1,3 +1,5 @@
+#include "songs/Luisterlied.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,23 +55,10 @@ QList<Prent> alleprenten() {
     for (const QString& sleutel : componisten)
         voeg("programma", "Beeld3/componisten/" + sleutel + ".gif", 322, 426);
 
-    // Song pictures: 3015x2985 twips on most listening screens, taller on frm5Luister and
-    // frm5Luister3.
-    const QStringList vierkant = {
-        "bonne",       "kapoentje", "paardenvoetjes", "kombinnen",  "zaksint",     "dagsint",
-        "deurgeklopt", "komkijken", "stoomboot",      "jongens",    "maanbomen",   "kloptdaar",
-        "goedeheer",   "komtjaren", "jarig",          "aangereden", "paardziek",   "witpaard",
-        "hogedaken",   "hijkomt",   "windbomen",      "fietsen",    "wiedewiet",   "heilig",
-        "zakdoekje",   "schipper",  "huigen",         "arabine",    "poppenkraam", "hinkel",
-        "mijnbeen",    "mooiietje", "rooshand",       "zonzakken"};
-    for (const QString& stam : vierkant)
-        voeg("programma", "Beeld4/" + stam + ".gif", 402, 398);
-    for (const QString& stam :
-         QStringList{"eenjarig", "bimbam", "3koningen", "langleven", "nieuwjaarke"})
-        voeg("programma", QStringLiteral("Beeld4/%1.gif").arg(stam), 402, 462);
-    for (const QString& stam :
-         QStringList{"antoinette", "groengrasje", "hedenblij", "ienemiene", "jujupaardje"})
-        voeg("programma", QStringLiteral("Beeld4/%1.gif").arg(stam), 402, 542);
+    // Song pictures: twice their box on the listening screen at 800x600 (15 twips a pixel).
+    for (const tralalino::Luisterlied& l : tralalino::Luisterlied::alle())
+        voeg("programma", QStringLiteral("Beeld4/%1.gif").arg(QLatin1String(l.stam)),
+             l.prentvak.width() * 2 / 15, l.prentvak.height() * 2 / 15);
 
     voeg("opgeslagen", "logo.gif", 720, 408);
     voeg("opgeslagen", "clown.gif", 340, 352);

@@ -1,6 +1,9 @@
 // The song tunes and sheet music in the program folder: every file by name, nothing more,
 // each MIDI playable and of a sensible length, each sheet a readable picture, and every
 // file made from the current ABC source whose words are those of the song's lyrics.
+#include "songs/Liedjescatalogus.h"
+#include "songs/Luisterlied.h"
+
 #include <algorithm>
 
 #include <QCryptographicHash>
@@ -14,85 +17,42 @@
 
 namespace {
 
-struct Luisterlied {
-    const char* stam;
-    const char* gewoon; // folder of the short tune, or nullptr
-    const char* extra;  // folder of the long tune, or nullptr
-    bool notenblad;
-};
-
-// The 44 listening songs, list by list.
-const Luisterlied luisterliedjes[] = {
-    {"bonne", "Geluid5", "Geluid5", true},        {"kapoentje", "Geluid5", "Geluid5", true},
-    {"paardenvoetjes", nullptr, "Geluid5", true}, {"kombinnen", "Geluid5", "Geluid5", true},
-    {"zaksint", "Geluid5", "Geluid5", true},      {"dagsint", "Geluid5", "Geluid5", true},
-    {"deurgeklopt", "Geluid5", "Geluid5", true},  {"komkijken", "Geluid5", "Geluid5", false},
-    {"stoomboot", "Geluid5", "Geluid5", false},   {"jongens", "Geluid5", "Geluid5", false},
-    {"maanbomen", "Geluid5", "Geluid5", false},   {"kloptdaar", "Geluid5", "Geluid5", false},
-    {"goedeheer", "Geluid5", "Geluid5", false},   {"komtjaren", "Geluid5", "Geluid5", false},
-    {"jarig", nullptr, "Geluid5", false},         {"aangereden", "Geluid5", "Geluid5", false},
-    {"paardziek", nullptr, "Geluid5", false},     {"witpaard", nullptr, "Geluid5", false},
-    {"hogedaken", nullptr, "Geluid5", false},     {"hijkomt", nullptr, "Geluid5", false},
-    {"windbomen", "Geluid5", "Geluid5", false},   {"fietsen", "Geluid5", "Geluid5", false},
-    {"wiedewiet", "Geluid5", nullptr, false},     {"heilig", "Geluid5", nullptr, false},
-    {"eenjarig", nullptr, nullptr, true},         {"bimbam", nullptr, nullptr, true},
-    {"3koningen", nullptr, nullptr, true},        {"langleven", nullptr, "Geluid2", true},
-    {"nieuwjaarke", nullptr, nullptr, true},      {"zakdoekje", "Geluid", "Geluid2", true},
-    {"schipper", nullptr, "Geluid2", true},       {"huigen", nullptr, nullptr, true},
-    {"arabine", nullptr, nullptr, true},          {"poppenkraam", nullptr, nullptr, true},
-    {"hinkel", nullptr, nullptr, true},           {"mijnbeen", nullptr, nullptr, true},
-    {"mooiietje", nullptr, nullptr, true},        {"rooshand", nullptr, nullptr, true},
-    {"zonzakken", nullptr, nullptr, true},        {"antoinette", nullptr, nullptr, true},
-    {"groengrasje", nullptr, nullptr, true},      {"hedenblij", nullptr, nullptr, true},
-    {"ienemiene", nullptr, nullptr, true},        {"jujupaardje", nullptr, nullptr, true},
-};
-
-// The 66 tunes played straight from a list.
-const char* const deuntjesGeluid5[] = {"vluggepiet", "armepiet",   "pietenboot",  "stoombootaan",
-                                       "verdwenen",  "zwartepiet", "herdertjes",  "stillenacht",
-                                       "geboren",    "trommelaar", "kerstklokje", "jinglebells",
-                                       "wellekome",  "engelen",    "kindeke",     "dennenboom"};
-const char* const deuntjesGeluid4[] = {
-    "foekepotterij", "overaleitjes", "wewish",       "carnaval",  "paashaas",    "nogniethuis",
-    "voorachter",    "dikkevlieg2",  "bakkerbakker", "appelboom", "stuiver",     "mijnhoed",
-    "nottebelle",    "poffertjes",   "dikkevlieg",   "maroesjka", "doremi",      "3heksen",
-    "zegjuf",        "helikopter",   "meisje",       "bruiloft",  "bambolie",    "vlinder",
-    "kersen",        "kwekkwek",     "zon",          "eekhoorn",  "keuken",      "spin",
-    "windregen",     "ezel",         "klingklang",   "napoleon",  "mannetjeboe", "markt",
-    "oorlogschip",   "circus",       "zeurenikske",  "winter",    "bolletjes",   "bodegraven",
-    "ahoy",          "krikkrak",     "8vogeltjes",   "pinda",     "autobus",     "zaltbommel",
-    "muisje",        "amsterdam"};
+using tralalino::Liedjescatalogus;
+using tralalino::Liedjeslijst;
+using tralalino::Luisterlied;
 
 const QStringList muziekmappen = {"Geluid", "Geluid2", "Geluid4", "Geluid5"};
 
 // Every MIDI file we make, as "folder/file", with the source it comes from.
 QMap<QString, QString> verwachteMidi() {
     QMap<QString, QString> uit;
-    for (const auto& l : luisterliedjes) {
+    for (const auto& l : Luisterlied::alle()) {
         const QString bron = QStringLiteral("luister/%1.abc").arg(QLatin1String(l.stam));
-        if (l.gewoon)
+        if (l.gewoonMap)
             uit.insert(
-                QStringLiteral("%1/%2.mid").arg(QLatin1String(l.gewoon), QLatin1String(l.stam)),
+                QStringLiteral("%1/%2.mid").arg(QLatin1String(l.gewoonMap), QLatin1String(l.stam)),
                 bron);
-        if (l.extra)
-            uit.insert(QStringLiteral("%1/%2").arg(QLatin1String(l.extra), QLatin1String(l.stam)) +
-                           "2.mid",
-                       bron);
+        if (l.extraMap)
+            uit.insert(
+                QStringLiteral("%1/%2").arg(QLatin1String(l.extraMap), QLatin1String(l.stam)) +
+                    "2.mid",
+                bron);
     }
-    for (const char* d : deuntjesGeluid5)
-        uit.insert(QStringLiteral("Geluid5/%1.mid").arg(QLatin1String(d)),
-                   QStringLiteral("direct/%1.abc").arg(QLatin1String(d)));
-    for (const char* d : deuntjesGeluid4)
-        uit.insert(QStringLiteral("Geluid4/%1.mid").arg(QLatin1String(d)),
-                   QStringLiteral("direct/%1.abc").arg(QLatin1String(d)));
+    for (const Liedjeslijst& lijst : Liedjescatalogus::lijsten())
+        for (const auto& d : lijst.liedjes)
+            if (d.speeltDirect())
+                uit.insert(
+                    QStringLiteral("%1/%2").arg(QLatin1String(lijst.geluidsmap),
+                                                QLatin1String(d.bestand)),
+                    QStringLiteral("direct/%1.abc").arg(QLatin1String(d.bestand).chopped(4)));
     uit.insert(QStringLiteral("Geluid/universe.mid"), QStringLiteral("universe.abc"));
     return uit;
 }
 
 QMap<QString, QString> verwachteBladen() {
     QMap<QString, QString> uit;
-    for (const auto& l : luisterliedjes)
-        if (l.notenblad)
+    for (const auto& l : Luisterlied::alle())
+        if (l.heeftNotenblad)
             uit.insert(QStringLiteral("Beeld4/%1").arg(QLatin1String(l.stam)) + "2.gif",
                        QStringLiteral("luister/%1.abc").arg(QLatin1String(l.stam)));
     return uit;
@@ -380,13 +340,13 @@ private slots:
     void kortIsBeginVanLang_data() {
         QTest::addColumn<QString>("kort");
         QTest::addColumn<QString>("lang");
-        for (const auto& l : luisterliedjes)
-            if (l.gewoon && l.extra)
-                QTest::newRow(l.stam)
-                    << QStringLiteral("%1/%2.mid")
-                           .arg(QLatin1String(l.gewoon), QLatin1String(l.stam))
-                    << QStringLiteral("%1/%2").arg(QLatin1String(l.extra), QLatin1String(l.stam)) +
-                           "2.mid";
+        for (const auto& l : Luisterlied::alle())
+            if (l.gewoonMap && l.extraMap)
+                QTest::newRow(l.stam) << QStringLiteral("%1/%2.mid")
+                                             .arg(QLatin1String(l.gewoonMap), QLatin1String(l.stam))
+                                      << QStringLiteral("%1/%2").arg(QLatin1String(l.extraMap),
+                                                                     QLatin1String(l.stam)) +
+                                             "2.mid";
     }
 
     // The long tune opens with the same intro and first stanza as the short one.
@@ -453,7 +413,7 @@ private slots:
 
     void liedtekst_data() {
         QTest::addColumn<QString>("stam");
-        for (const auto& l : luisterliedjes)
+        for (const auto& l : Luisterlied::alle())
             QTest::newRow(l.stam) << QString::fromLatin1(l.stam);
     }
 

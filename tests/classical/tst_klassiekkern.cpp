@@ -287,4 +287,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestKern)
-#include "TestKern.moc"
+#include "tst_klassiekkern.moc"
