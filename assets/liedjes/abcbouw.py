@@ -95,14 +95,17 @@ def lengte(getal, streepjes, noemer):
 
 
 def controleer_maten(bron):
-    """Every bar must be full: a short or long bar is a typing error in a source."""
+    """Every bar must be full: a short or long bar is a typing error in a source. A bar may
+    run over a line break (a pickup sung as the start of the next text line)."""
     maatlengte = breuk(maat(bron), Fraction(1)) / breuk(bron.veld("L", "1/8"), Fraction(1, 8))
+    overloop = Fraction(0)
     for nr, (muziek, _) in enumerate(bron.groepen, 1):
         if muziek.startswith("%"):
             continue
         regel = re.sub(r'"[^"]*"|![^!]*!|\{[^}]*\}|\[[A-Za-z]:[^\]]*\]', "", muziek.split("%")[0])
-        for maatnr, stuk in enumerate(re.split(r":?\|[\]|:]?", regel)[:-1], 1):
-            totaal = Fraction(0)
+        stukken = re.split(r":?\|[\]|:]?", regel)
+        for maatnr, stuk in enumerate(stukken, 1):
+            totaal = overloop if maatnr == 1 else Fraction(0)
             for m in NOOT.finditer(stuk):
                 if m.group(1) is not None:
                     eerste = NOOT.search(m.group(1))
@@ -110,7 +113,9 @@ def controleer_maten(bron):
                     totaal += basis * lengte(*m.group(2, 3, 4))
                 else:
                     totaal += lengte(*m.group(5, 6, 7))
-            if totaal != maatlengte:
+            if maatnr == len(stukken):
+                overloop = totaal
+            elif totaal != maatlengte:
                 raise SystemExit(f"line {nr}, bar {maatnr}: {totaal} units instead of {maatlengte}")
 
 
