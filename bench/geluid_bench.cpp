@@ -1,8 +1,11 @@
 // Measures the sound players: play to sound, CPU while both play, render speed beside the
-// fluidsynth and mpg123 command-line programs, end detection, soundfont load and memory.
-// Prints a Markdown report. Run: bench_geluid [soundfont]
+// fluidsynth and mpg123 command-line programs, end detection, soundfont load and memory, and
+// what reverb and chorus cost. Prints a Markdown report.
+// Run: bench_geluid [soundfont]; bench_geluid --galm [soundfont] measures reverb and chorus in
+// a process of its own, so that its memory figures start from nothing.
 
 #include "sound/Menger.h"
+#include "sound/Synthesizer.h"
 #include "tests/sound/Maak.h"
 
 #include <QCoreApplication>
@@ -181,11 +184,124 @@ long piekGeheugenKiB() {
     return r.ru_maxrss;
 }
 
+// CPU time of rendering the first seconds of a MIDI file on a synthesizer through a FluidSynth
+// player.
+double renderCpu(Synthesizer& s, const QByteArray& midi, double seconden) {
+    fluid_player_t* speler = new_fluid_player(s.synth);
+    fluid_player_add_mem(speler, midi.constData(), size_t(midi.size()));
+    fluid_player_play(speler);
+    float blok[2 * Blok];
+    const double begin = draadCpu();
+    for (long f = 0; f < long(seconden * Rate); f += Blok)
+        fluid_synth_write_float(s.synth, Blok, blok, 0, 2, blok, 1, 2);
+    const double cpu = draadCpu() - begin;
+    fluid_player_stop(speler);
+    delete_fluid_player(speler);
+    fluid_synth_all_sounds_off(s.synth, -1);
+    fluid_synth_system_reset(s.synth);
+    return cpu;
+}
+
+// Reverb and chorus at FluidSynth's defaults: what they cost in render time, what the
+// synthesizers cost in memory, and how long a stopped one rings out unheard.
+void galm(const QString& soundfont, const QByteArray& stuk, int stukSeconden,
+          const QString& stukPad) {
+    std::printf("## Reverb and chorus\n\nSoundfont: `%s`\n\n", qPrintable(soundfont));
+    const long voor = residentKiB();
+    Menger menger;
+    menger.laadSoundfont(soundfont);
+    const long menger3 = residentKiB();
+    // Beside them, for comparison: a synthesizer that loads the file itself, as each player's
+    // did before, and one more that shares the soundfont.
+    auto eigen = Synthesizer::maak(soundfont);
+    const long metEigen = residentKiB();
+    auto gedeeld = Synthesizer::maak(soundfont, eigen.get());
+    const long metGedeeld = residentKiB();
+    std::printf("| Memory | resident |\n|---|---|\n");
+    std::printf("| the players' three synthesizers (two players and the spare), one soundfont "
+                "load | %.0f MiB |\n",
+                (menger3 - voor) / 1024.0);
+    std::printf("| one more synthesizer loading the soundfont itself | +%.1f MiB |\n",
+                (metEigen - menger3) / 1024.0);
+    std::printf("| one more synthesizer sharing that soundfont | +%.1f MiB |\n\n",
+                (metGedeeld - metEigen) / 1024.0);
+
+    // Render time of the same piece with and without the effects, best of three.
+    double met = 1e9;
+    double zonder = 1e9;
+    for (int keer = 0; keer < 3; ++keer) {
+        fluid_synth_reverb_on(gedeeld->synth, -1, 1);
+        fluid_synth_chorus_on(gedeeld->synth, -1, 1);
+        met = std::min(met, renderCpu(*gedeeld, stuk, stukSeconden));
+        fluid_synth_reverb_on(gedeeld->synth, -1, 0);
+        fluid_synth_chorus_on(gedeeld->synth, -1, 0);
+        zonder = std::min(zonder, renderCpu(*gedeeld, stuk, stukSeconden));
+    }
+    std::printf("| Render, %d s piece (best of three) | CPU | %% of one core while playing "
+                "|\n|---|---|---|\n",
+                stukSeconden);
+    std::printf("| reverb and chorus on (as the players play) | %.2f s | %.2f %% |\n", met,
+                100 * met / stukSeconden);
+    std::printf("| reverb and chorus off | %.2f s | %.2f %% |\n\n", zonder,
+                100 * zonder / stukSeconden);
+
+    // A stop: the player goes on with the spare at once, silent from the first block; the
+    // stopped synthesizer renders unheard until its tail is gone.
+    MediaSpeler& speler = menger.MediaPlayer1();
+    speler.setFile(stukPad);
+    speler.play();
+    float blok[2 * Blok];
+    for (int i = 0; i < 3 * Rate / Blok; ++i)
+        menger.render(blok, Blok);
+    speler.stop();
+    float piekNaStop = 0;
+    for (int i = 0; i < Rate / Blok; ++i) {
+        menger.render(blok, Blok);
+        piekNaStop = std::max(piekNaStop, piek(blok, 2 * Blok));
+    }
+    fluid_synth_reverb_on(gedeeld->synth, -1, 1);
+    fluid_synth_chorus_on(gedeeld->synth, -1, 1);
+    fluid_player_t* fs = new_fluid_player(gedeeld->synth);
+    fluid_player_add_mem(fs, stuk.constData(), size_t(stuk.size()));
+    fluid_player_play(fs);
+    for (int i = 0; i < 3 * Rate / Blok; ++i)
+        fluid_synth_write_float(gedeeld->synth, Blok, blok, 0, 2, blok, 1, 2);
+    fluid_player_stop(fs);
+    delete_fluid_player(fs);
+    gedeeld->stop();
+    long blokken = 0;
+    const double naklankBegin = draadCpu();
+    while (gedeeld->klinktNa()) {
+        gedeeld->klinkNa(blok, Blok);
+        ++blokken;
+    }
+    const double naklankCpu = draadCpu() - naklankBegin;
+    const double naklank = double(blokken) * Blok / Rate;
+    std::printf("| A stop, 3 s into the piece | value |\n|---|---|\n");
+    std::printf("| output after the stop | %s |\n",
+                piekNaStop == 0 ? "silent from the first block" : "NOT silent");
+    std::printf("| the stopped synthesizer rings out unheard for | %.2f s |\n", naklank);
+    std::printf("| CPU of ringing out, %% of one core meanwhile | %.2f %% |\n\n",
+                naklank > 0 ? 100 * naklankCpu / naklank : 0.0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const bool alleenGalm = argc > 1 && QByteArray(argv[1]) == "--galm";
+    if (alleenGalm) {
+        --argc;
+        ++argv;
+    }
     const QString soundfont = argc > 1 ? QString::fromLocal8Bit(argv[1]) : Menger::zoekSoundfont();
+    if (alleenGalm) {
+        QTemporaryDir map;
+        const QByteArray stuk = maakStuk(150);
+        schrijf(map.filePath(QStringLiteral("stuk.mid")), stuk);
+        galm(soundfont, stuk, 150, map.filePath(QStringLiteral("stuk.mid")));
+        return 0;
+    }
     QTemporaryDir map;
     auto pad = [&](const char* naam) { return map.filePath(QString::fromLatin1(naam)); };
     constexpr int StukSeconden = 150;
@@ -251,7 +367,7 @@ int main(int argc, char** argv) {
                     lengte / d.cpu, d.wand, lengte / d.wand);
     };
     const auto min = [](Duur a, Duur b) { return Duur{a.wand - b.wand, a.cpu - b.cpu}; };
-    regel("our MIDI player (no reverb/chorus)", "150 s piece", midiLengte,
+    regel("our MIDI player (reverb and chorus on)", "150 s piece", midiLengte,
           Duur{midi.wand, midi.cpu});
     regel("`fluidsynth -ni -F -R 0 -C 0`, soundfont load subtracted", "same", StukSeconden,
           min(fsZonder, fsLeeg));
@@ -406,7 +522,7 @@ int main(int argc, char** argv) {
     SDL_CloseAudioDevice(apparaat);
     SDL_Quit();
     std::printf("\n## Soundfont and memory\n\n| What | value |\n|---|---|\n");
-    std::printf("| soundfont load, both synthesizers | %.2f s wall, %.2f s CPU |\n", laden,
+    std::printf("| soundfont load, three synthesizers | %.2f s wall, %.2f s CPU |\n", laden,
                 ladenCpu);
     std::printf("| resident memory while both players sound | %.0f MiB |\n", resident / 1024.0);
     std::printf("| peak resident memory of the whole run | %.0f MiB |\n",

@@ -4,7 +4,8 @@
 
 namespace tralalino {
 
-// What the screens ask of a player, and nothing more: set file, play, stop, play state.
+// What the screens ask of a player, and nothing more: set file, play, stop, play state, and
+// for singing along the position in the play.
 class MediaSpeler {
 public:
     static constexpr int Gestopt = 0;
@@ -20,6 +21,9 @@ public:
     virtual void stop() = 0;
     // 0 stopped, 2 playing, any other value neither. Never blocks.
     virtual int playState() const = 0;
+    // How far the current play has come, in seconds of sound; negative when nothing plays or
+    // the player cannot tell. Never blocks.
+    virtual double positie() const { return -1; }
 };
 
 } // namespace tralalino

@@ -1,6 +1,7 @@
 #include "sound/Menger.h"
 
 #include "shell/Logboek.h"
+#include "sound/Synthesizer.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -11,6 +12,8 @@
 namespace tralalino {
 
 Menger::Menger() : klad_(2 * KladFrames) {}
+
+Menger::~Menger() = default;
 
 QString Menger::zoekSoundfont() {
     QStringList kandidaten;
@@ -45,15 +48,21 @@ QString Menger::laadSoundfont(const QString& soundfont) {
         qCWarning(lcSound).noquote()
             << QStringLiteral("geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
                               "MIDI-muziek blijft stil");
+    if (synthesizers_[0])
+        return {}; // once only
     // Only a regular file: FluidSynth would block for ever on a FIFO in its place.
     const QString bestand = QFileInfo(pad).isFile() ? pad : QString();
-    // The second synthesizer plays the soundfont the first has loaded: one copy of its samples
-    // and instruments. speler1_ is destroyed after speler2_.
-    const bool een = speler1_.maakSynthesizer(bestand);
-    const bool twee = een ? speler2_.maakSynthesizer(speler1_) : speler2_.maakSynthesizer(bestand);
+    // One load of the file; the other two share it.
+    synthesizers_[0] = Synthesizer::maak(bestand);
+    for (std::size_t i = 1; i < synthesizers_.size(); ++i)
+        synthesizers_[i] = Synthesizer::maak(bestand, synthesizers_[0].get());
+    const bool geladen = synthesizers_[2]->soundfont != nullptr;
+    reserve_.store(synthesizers_[2].get(), std::memory_order_release);
+    speler1_.gebruik(synthesizers_[0].get(), &reserve_);
+    speler2_.gebruik(synthesizers_[1].get(), &reserve_);
     if (pad.isEmpty())
         return {};
-    if (!een || !twee) {
+    if (!geladen) {
         qCWarning(lcSound).noquote()
             << QStringLiteral("soundfont \"%1\" is niet te laden; MIDI-muziek blijft stil")
                    .arg(pad);
@@ -68,6 +77,8 @@ void Menger::render(float* uit, int frames) noexcept {
         std::memset(uit, 0, sizeof(float) * 2 * size_t(n));
         speler1_.render(uit, n, klad_.data());
         speler2_.render(uit, n, klad_.data());
+        if (Synthesizer* reserve = reserve_.load(std::memory_order_acquire))
+            reserve->klinkNa(klad_.data(), n);
         for (int i = 0; i < 2 * n; ++i)
             uit[i] = std::clamp(uit[i], -1.0f, 1.0f);
         uit += 2 * n;

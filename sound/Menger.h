@@ -3,9 +3,14 @@
 #include "sound/Speler.h"
 
 #include <QString>
+#include <array>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace tralalino {
+
+struct Synthesizer;
 
 // The two players mixed into one stream. render is the whole audio side: the device's
 // callback calls it, and so can a test, block by block, without a device.
@@ -14,13 +19,15 @@ public:
     static constexpr int Samplerate = Speler::Samplerate;
 
     Menger();
+    ~Menger();
 
     Speler& MediaPlayer1() { return speler1_; }
     Speler& MediaPlayer2() { return speler2_; }
 
-    // Off the audio thread, once: makes both synthesizers with the soundfont (empty: the first
-    // installed General MIDI soundfont). Without one MIDI stays silent and one line says so.
-    // Returns the soundfont loaded, or nothing.
+    // Off the audio thread, once: makes the three synthesizers with the soundfont (empty: the
+    // first installed General MIDI soundfont): one for each player and a spare they share, so
+    // that a stopped one rings out unheard. Without a soundfont MIDI stays silent and one line
+    // says so. Returns the soundfont loaded, or nothing.
     QString laadSoundfont(const QString& soundfont = {});
 
     // The first General MIDI soundfont installed, or nothing.
@@ -32,6 +39,10 @@ public:
 private:
     static constexpr int KladFrames = 4096;
 
+    // Made before the players and gone after them; [0] loaded the soundfont, the others share
+    // it, so [0] goes last.
+    std::array<std::unique_ptr<Synthesizer>, 3> synthesizers_;
+    std::atomic<Synthesizer*> reserve_{nullptr};
     Speler speler1_{QStringLiteral("MediaPlayer1")};
     Speler speler2_{QStringLiteral("MediaPlayer2")};
     std::vector<float> klad_;

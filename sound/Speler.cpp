@@ -3,6 +3,7 @@
 #include "shell/Leesbestand.h"
 #include "shell/Logboek.h"
 #include "sound/MidiBestand.h"
+#include "sound/Synthesizer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,31 +34,13 @@ struct Speler::Bron {
     }
 };
 
-struct Speler::Midi {
-    fluid_settings_t* instellingen = nullptr;
-    fluid_synth_t* synth = nullptr;
-    fluid_player_t* speler = nullptr; // one per play, made and deleted on the audio thread
-    fluid_sfont_t* geleend = nullptr; // the soundfont of another player's synthesizer
-
-    ~Midi() {
-        if (speler)
-            delete_fluid_player(speler);
-        if (synth && geleend)
-            fluid_synth_remove_sfont(synth, geleend); // its owner deletes it
-        if (synth)
-            delete_fluid_synth(synth);
-        if (instellingen)
-            delete_fluid_settings(instellingen);
-    }
-};
-
 namespace {
 
 using Bron = Speler::Bron;
 
-// After the last tick a file has ended when no voice sounds, when its output has stayed below
-// -60 dB for 50 ms (release tails take a second or more to die out completely), or at the latest
-// 5 s later (a note without its note-off).
+// After the last tick a file has ended when its output has stayed below -60 dB for 50 ms
+// (release and reverb tails take a second or more to die out completely; the rest rings out
+// unheard), or at the latest 5 s later (a note without its note-off).
 constexpr float Stil = 1e-3f;
 constexpr int StilLang = Speler::Samplerate / 20;
 constexpr int HoogstensNaLaatsteTik = 5 * Speler::Samplerate;
@@ -203,51 +186,14 @@ Speler::Speler(QString naam) : naam_(std::move(naam)) {
 }
 
 Speler::~Speler() {
-    beeindig(nullptr);
+    beeindig();
     post(nullptr);
     ruimOp();
-    delete midi_.load(std::memory_order_acquire);
 }
 
-bool Speler::maakSynthesizer(const QString& soundfont) {
-    return zetSynthesizer(soundfont, nullptr);
-}
-
-bool Speler::maakSynthesizer(const Speler& ander) {
-    return zetSynthesizer({}, &ander);
-}
-
-bool Speler::zetSynthesizer(const QString& soundfont, const Speler* ander) {
-    auto midi = std::make_unique<Midi>();
-    midi->instellingen = new_fluid_settings();
-    fluid_settings_setnum(midi->instellingen, "synth.sample-rate", Samplerate);
-    // Songs and compositions peak at 0.15-0.6 with FluidR3_GM: loud enough beside the sung MP3
-    // versions (about 0.9), with room for two players at once.
-    fluid_settings_setnum(midi->instellingen, "synth.gain", 0.6);
-    // Samples stay in memory: loading one on a program change would take longer than a period.
-    fluid_settings_setint(midi->instellingen, "synth.dynamic-sample-loading", 0);
-    fluid_settings_setint(midi->instellingen, "synth.cpu-cores", 1);
-    fluid_settings_setstr(midi->instellingen, "player.timing-source", "sample");
-    // Reverb and chorus off: FluidSynth cannot empty them, and their tail (-73 dB, for a second)
-    // would be heard under the next play after a stop.
-    fluid_settings_setint(midi->instellingen, "synth.reverb.active", 0);
-    fluid_settings_setint(midi->instellingen, "synth.chorus.active", 0);
-    midi->synth = new_fluid_synth(midi->instellingen);
-    bool geladen = false;
-    if (ander) {
-        const Midi* bron = ander->midi_.load(std::memory_order_acquire);
-        fluid_sfont_t* sfont =
-            bron && bron->synth ? fluid_synth_get_sfont(bron->synth, 0) : nullptr;
-        geladen = midi->synth && sfont && fluid_synth_add_sfont(midi->synth, sfont) != FLUID_FAILED;
-        if (geladen)
-            midi->geleend = sfont;
-    } else {
-        geladen = midi->synth && !soundfont.isEmpty() &&
-                  fluid_synth_sfload(midi->synth, QFile::encodeName(soundfont).constData(), 1) !=
-                      FLUID_FAILED;
-    }
-    midi_.store(midi.release(), std::memory_order_release);
-    return geladen;
+void Speler::gebruik(Synthesizer* eigen, std::atomic<Synthesizer*>* reserve) {
+    reserve_ = reserve;
+    synth_.store(eigen, std::memory_order_release);
 }
 
 void Speler::setFile(const QString& pad) {
@@ -284,6 +230,16 @@ int Speler::playState() const {
     return int(toestand_.load(std::memory_order_acquire) & 0xff);
 }
 
+double Speler::positie() const {
+    if (playState() != Speelt)
+        return -1;
+    const uint64_t gehoord = gehoord_.load(std::memory_order_acquire);
+    // The audio side has not begun this play yet.
+    if ((gehoord >> 40) != (generatie_ & 0xFFFFFF))
+        return 0;
+    return double(gehoord & ((uint64_t(1) << 40) - 1)) / Samplerate;
+}
+
 void Speler::post(Bron* opdracht) {
     // A play the audio side has not taken yet is replaced, and freed here.
     Bron* oud = postbus_.exchange(opdracht, std::memory_order_acq_rel);
@@ -300,14 +256,18 @@ void Speler::ruimOp() {
 
 void Speler::render(float* uit, int frames, float* kladblok) noexcept {
     if (Bron* nieuw = postbus_.exchange(nullptr, std::memory_order_acq_rel)) {
-        beeindig(kladblok);
+        beeindig();
         if (nieuw != stopTeken()) {
             huidig_ = nieuw;
+            gehoord_.store(uint64_t(nieuw->generatie & 0xFFFFFF) << 40, std::memory_order_release);
             midiGestart_ = false;
             framesNaLaatsteTik_ = 0;
             stilleFrames_ = 0;
         }
     }
+    // A stopped synthesizer rings out while the player is silent or plays an MP3.
+    if (Synthesizer* synth = synth_.load(std::memory_order_acquire))
+        synth->klinkNa(kladblok, frames);
     if (!huidig_)
         return;
     if (huidig_->soort == Bron::Soort::Mp3)
@@ -316,19 +276,15 @@ void Speler::render(float* uit, int frames, float* kladblok) noexcept {
         renderMidi(uit, frames, kladblok);
 }
 
-void Speler::beeindig(float* kladblok) noexcept {
-    Midi* midi = midi_.load(std::memory_order_acquire);
-    if (midi && midi->synth && midi->speler) {
-        fluid_player_stop(midi->speler);
-        delete_fluid_player(midi->speler);
-        midi->speler = nullptr;
-        // Nothing of this file may be heard at the next play. Sounds off fades the voices out
-        // within one block of 64 frames, rendered here and thrown away; the reset then puts
-        // programs and controllers back for the next file.
-        fluid_synth_all_sounds_off(midi->synth, -1);
-        if (kladblok)
-            fluid_synth_write_float(midi->synth, 64, kladblok, 0, 2, kladblok, 1, 2);
-        fluid_synth_system_reset(midi->synth);
+void Speler::beeindig() noexcept {
+    Synthesizer* synth = synth_.load(std::memory_order_acquire);
+    if (synth && synth->speler) {
+        fluid_player_stop(synth->speler);
+        delete_fluid_player(synth->speler);
+        synth->speler = nullptr;
+        // Nothing of this file may be heard at the next play: the synthesizer rings out
+        // unheard, and the next MIDI play takes a clean one.
+        synth->stop();
     }
     if (huidig_) {
         // Handed back to the user-interface side, which frees it.
@@ -341,52 +297,67 @@ void Speler::beeindig(float* kladblok) noexcept {
     }
 }
 
-void Speler::einde(float* kladblok) noexcept {
+void Speler::einde() noexcept {
     const uint32_t generatie = huidig_->generatie;
-    beeindig(kladblok);
+    beeindig();
     // Only the play that ended reports stopped: a newer play or stop has its own state.
     uint32_t verwacht = generatie << 8 | Speelt;
     toestand_.compare_exchange_strong(verwacht, generatie << 8 | Gestopt,
                                       std::memory_order_acq_rel);
 }
 
-void Speler::renderMidi(float* uit, int frames, float* kladblok) noexcept {
-    Midi* midi = midi_.load(std::memory_order_acquire);
-    if (!midi)
-        return; // the soundfont is still loading: the play starts once it is there
-    if (!midi->synth) {
-        einde(kladblok);
-        return;
+Synthesizer* Speler::schoneSynthesizer() noexcept {
+    Synthesizer* eigen = synth_.load(std::memory_order_acquire);
+    if (!eigen->klinktNa())
+        return eigen;
+    Synthesizer* reserve = reserve_ ? reserve_->load(std::memory_order_acquire) : nullptr;
+    if (reserve && (!reserve->klinktNa() || reserve->naklank() > eigen->naklank())) {
+        // This one rings out in the spare's place, unheard.
+        reserve_->store(eigen, std::memory_order_release);
+        synth_.store(reserve, std::memory_order_release);
+        eigen = reserve;
     }
+    // Both still ringing (three plays within about a second): the older tail, which is the
+    // softer one, is cut off here and the rest of it heard.
+    if (eigen->klinktNa())
+        eigen->maakSchoon();
+    return eigen;
+}
+
+void Speler::renderMidi(float* uit, int frames, float* kladblok) noexcept {
+    if (!synth_.load(std::memory_order_acquire))
+        return; // the soundfont is still loading: the play starts once it is there
     if (!midiGestart_) {
-        midi->speler = new_fluid_player(midi->synth);
-        if (!midi->speler ||
-            fluid_player_add_mem(midi->speler, huidig_->data.constData(),
+        Synthesizer* synth = schoneSynthesizer();
+        synth->speler = synth->synth ? new_fluid_player(synth->synth) : nullptr;
+        if (!synth->speler ||
+            fluid_player_add_mem(synth->speler, huidig_->data.constData(),
                                  size_t(huidig_->data.size())) != FLUID_OK ||
-            fluid_player_play(midi->speler) != FLUID_OK) {
-            einde(kladblok);
+            fluid_player_play(synth->speler) != FLUID_OK) {
+            einde();
             return;
         }
         midiGestart_ = true;
     }
-    fluid_synth_write_float(midi->synth, frames, kladblok, 0, 2, kladblok, 1, 2);
+    Synthesizer* synth = synth_.load(std::memory_order_acquire);
+    fluid_synth_write_float(synth->synth, frames, kladblok, 0, 2, kladblok, 1, 2);
+    gehoord_.fetch_add(uint64_t(frames), std::memory_order_release);
     float piek = 0;
     for (int i = 0; i < 2 * frames; ++i) {
         uit[i] += kladblok[i];
         piek = std::max(piek, std::fabs(kladblok[i]));
     }
     // FluidSynth's own end comes 2-3 s late, for some files never: the end is decided here.
-    if (fluid_player_get_status(midi->speler) == FLUID_PLAYER_DONE) {
-        einde(kladblok);
+    if (fluid_player_get_status(synth->speler) == FLUID_PLAYER_DONE) {
+        einde();
         return;
     }
-    if (fluid_player_get_current_tick(midi->speler) < fluid_player_get_total_ticks(midi->speler))
+    if (fluid_player_get_current_tick(synth->speler) < fluid_player_get_total_ticks(synth->speler))
         return;
     framesNaLaatsteTik_ += frames;
     stilleFrames_ = piek < Stil ? stilleFrames_ + frames : 0;
-    if (fluid_synth_get_active_voice_count(midi->synth) == 0 || stilleFrames_ >= StilLang ||
-        framesNaLaatsteTik_ >= HoogstensNaLaatsteTik)
-        einde(kladblok);
+    if (stilleFrames_ >= StilLang || framesNaLaatsteTik_ >= HoogstensNaLaatsteTik)
+        einde();
 }
 
 void Speler::renderMp3(float* uit, int frames, float* kladblok) noexcept {
@@ -408,8 +379,9 @@ void Speler::renderMp3(float* uit, int frames, float* kladblok) noexcept {
     const size_t samples = gekregen / sizeof(float);
     for (size_t i = 0; i < samples; ++i)
         uit[i] += kladblok[i];
+    gehoord_.fetch_add(uint64_t(samples / 2), std::memory_order_release);
     if (klaar)
-        einde(kladblok);
+        einde();
 }
 
 } // namespace tralalino

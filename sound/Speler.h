@@ -8,7 +8,9 @@
 
 namespace tralalino {
 
-// One player: a synthesizer of its own for MIDI, a decoder for MP3. The user-interface side
+struct Synthesizer;
+
+// One player: a synthesizer for MIDI, a decoder for MP3. The user-interface side
 // (setFile, play, stop, playState) prepares each play off the audio thread and hands it over
 // through a mailbox; the audio side (render) takes it from there and never waits, reads a file
 // or allocates while a file plays. A file that reaches its end reports 0 and stays silent.
@@ -25,32 +27,30 @@ public:
     void play() override;
     void stop() override;
     int playState() const override;
+    double positie() const override;
 
     const QString& naam() const { return naam_; }
 
-    // Off the audio thread, once: makes the synthesizer with the soundfont (none: MIDI files
-    // keep their time but stay silent). A play that waits for it starts as soon as it is there.
-    bool maakSynthesizer(const QString& soundfont); // false: no soundfont loaded
-    // The same, with the soundfont that `ander` has loaded: its instruments are not read a
-    // second time (11 MiB for FluidR3_GM). `ander` renders on the same thread and outlives this
-    // player.
-    bool maakSynthesizer(const Speler& ander);
+    // Off the audio thread, once: the synthesizer to play MIDI on, and the spare that the
+    // players share. A play that waits for them starts as soon as they are there. At a MIDI
+    // play whose synthesizer still rings out after a stop, the player swaps it for the spare
+    // if that one is clean. The owner keeps both alive until render can no longer run.
+    void gebruik(Synthesizer* eigen, std::atomic<Synthesizer*>* reserve);
 
     // Audio thread: adds the next frames (interleaved stereo float) to uit. kladblok holds at
     // least 2 * frames floats.
     void render(float* uit, int frames, float* kladblok) noexcept;
 
     struct Bron;
-    struct Midi;
 
 private:
-    bool zetSynthesizer(const QString& soundfont, const Speler* ander);
     void ruimOp();
     void post(Bron* opdracht);
-    void beeindig(float* kladblok) noexcept;
+    void beeindig() noexcept;
     void renderMidi(float* uit, int frames, float* kladblok) noexcept;
     void renderMp3(float* uit, int frames, float* kladblok) noexcept;
-    void einde(float* kladblok) noexcept;
+    void einde() noexcept;
+    Synthesizer* schoneSynthesizer() noexcept;
 
     const QString naam_;
     QString bestand_;
@@ -59,9 +59,12 @@ private:
 
     // Generation << 8 | state: the audio side reports an end only for the play it was given.
     std::atomic<uint32_t> toestand_{0};
-    std::atomic<Bron*> postbus_{nullptr}; // UI -> audio: the next play, or the stop sign
-    std::atomic<Bron*> terug_{nullptr};   // audio -> UI: finished plays, freed by the UI
-    std::atomic<Midi*> midi_{nullptr};    // published once the synthesizer exists
+    // Generation << 40 | frames heard of that play, written by the audio side.
+    std::atomic<uint64_t> gehoord_{0};
+    std::atomic<Bron*> postbus_{nullptr};      // UI -> audio: the next play, or the stop sign
+    std::atomic<Bron*> terug_{nullptr};        // audio -> UI: finished plays, freed by the UI
+    std::atomic<Synthesizer*> synth_{nullptr}; // published once the synthesizers exist
+    std::atomic<Synthesizer*>* reserve_ = nullptr;
 
     // Audio side only.
     Bron* huidig_ = nullptr;

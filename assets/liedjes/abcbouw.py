@@ -6,6 +6,7 @@
     abcbouw.py deuntje BRON.abc UIT.mid  a tune played straight from a list
     abcbouw.py eigen  BRON.abc UIT.mid   the source as it stands, with its own arrangement
     abcbouw.py blad   BRON.abc UIT.gif   sheet music with the first stanza's words
+    --tijden PAD      with blad: also the short tune's bar timing (PAD is beside that tune)
     --herkomst MAP    also write MAP/<UIT>.txt naming the source and its SHA-256
 
 Layout of a source: the header up to K:, then music lines; under each music line one
@@ -243,7 +244,56 @@ def svg_maten(pad):
     return float(w.group(1)), float(h.group(1))
 
 
-def schrijf_blad(bron, uit, breedte=1000, hoogte=730):
+def midi_tempo(pad):
+    """Ticks per quarter note and microseconds per quarter note (the first tempo) of a MIDI file."""
+    with open(pad, "rb") as f:
+        data = f.read()
+    divisie = struct.unpack(">H", data[12:14])[0]
+    i = data.find(b"\xff\x51\x03")
+    tempo = int.from_bytes(data[i + 3:i + 6], "big") if i >= 0 else 500000
+    return divisie, tempo
+
+
+def schrijf_maattijden(bron, svg, naar_gif, uit):
+    """Beside the short tune: when each bar sounds and where it stands on the sheet music.
+
+    The short tune is the last music line, then the melody once; every bar is full (checked
+    above) and the tempo does not change, so bar k starts k bars after the start. The places
+    come from abcm2ps's annotations of the sheet (-A): each bar from the bar line before it (or
+    its first note) to its own bar line, over the height of the staff.
+    """
+    with tempfile.TemporaryDirectory() as tmp:
+        mid = os.path.join(tmp, "kort.mid")
+        schrijf_midi(maak_kort(bron), mid)
+        divisie, tempo = midi_tempo(mid)
+    maat_tikken = breuk(maat(bron), Fraction(1)) * 4 * divisie
+    seconden = float(maat_tikken) * tempo / divisie / 1e6
+    balken = lambda muziek: len(re.split(r":?\|[\]|:]?", muziek.split("%")[0])) - 1
+    voorspel = balken(bron.groepen[-1][0]) if bron.groepen else 0
+    with open(svg, encoding="utf-8") as f:
+        tekens = [dict(re.findall(r'(\w+)="([^"]*)"', m)) for m in re.findall(r"<abc ([^>]*)/>", f.read())]
+    volgorde = lambda t: (int(t["row"]), int(t["col"]))
+    strepen = sorted((t for t in tekens if t["type"] == "B"), key=volgorde)
+    noten = [t for t in tekens if t["type"] in "NR"]
+    if len(strepen) != sum(balken(m) for m, _ in bron.groepen):
+        raise SystemExit(f"{uit}: {len(strepen)} bar lines on the sheet")
+    regels = ["tralalino-tijden 1"]
+    links_van = {}  # the right end of the previous bar on the same staff
+    for k, streep in enumerate(strepen):
+        x, y, hoogte = float(streep["x"]) + float(streep["width"]) / 2, float(streep["y"]), float(streep["height"])
+        op_balk = [float(n["x"]) for n in noten if abs(float(n["y"]) - y) < hoogte]
+        links = links_van.get(y, min([v for v in op_balk if v < x], default=x) - 4)
+        links_van[y] = x
+        x0, y0 = naar_gif(links, y - 8)
+        x1, y1 = naar_gif(x, y + hoogte + 8)
+        begin = (voorspel + k) * seconden
+        regels.append(f"maat {begin:.3f} {begin + seconden:.3f} {round(x0)} {round(y0)} "
+                      f"{round(x1 - x0)} {round(y1 - y0)}")
+    with open(uit, "w", encoding="utf-8") as f:
+        f.write("\n".join(regels) + "\n")
+
+
+def schrijf_blad(bron, uit, breedte=1000, hoogte=730, tijden=None):
     kop = bron.kop_zonder_midi()
     kop = [r for r in kop if not r.startswith("Q:")]  # no metronome mark on a children's sheet
     with tempfile.TemporaryDirectory() as tmp:
@@ -256,7 +306,8 @@ def schrijf_blad(bron, uit, breedte=1000, hoogte=730):
             for oud in os.listdir(tmp):
                 if oud.endswith(".svg"):
                     os.remove(os.path.join(tmp, oud))
-            r = subprocess.run(["abcm2ps", "-q", "-g", "-O", os.path.join(tmp, "blad.svg"), abc],
+            # -A only adds the places of bars and notes, which the picture ignores.
+            r = subprocess.run(["abcm2ps", "-q", "-g", "-A", "-O", os.path.join(tmp, "blad.svg"), abc],
                                capture_output=True, text=True)
             svgs = sorted(f for f in os.listdir(tmp) if f.endswith(".svg"))
             if r.returncode != 0 or len(svgs) != 1 or "error" in r.stdout + r.stderr:
@@ -284,6 +335,12 @@ def schrijf_blad(bron, uit, breedte=1000, hoogte=730):
         w, h = struct.unpack("<HH", kop[6:10])
         if kop[:3] != b"GIF" or w != breedte or h > hoogte:
             raise SystemExit(f"sheet {uit} is {w}x{h}")
+        if tijden:
+            w1, h1 = round(w0 * schaal), round(h0 * schaal)
+            svg_b, _ = svg_maten(gekozen)
+            f = (breedte - 30) / svg_b * w1 / w0
+            schrijf_maattijden(bron, gekozen, lambda x, y: ((breedte - w1) // 2 + x * f,
+                                                              (h - h1 + 20) // 2 + y * f), tijden)
 
 
 def main():
@@ -294,6 +351,7 @@ def main():
     p.add_argument("bron")
     p.add_argument("uit", nargs="?")
     p.add_argument("--herkomst")
+    p.add_argument("--tijden", help="blad: also write the bar timing of the short tune here")
     a = p.parse_args()
     with open(a.bron, encoding="utf-8") as f:
         tekst = f.read()
@@ -306,7 +364,7 @@ def main():
     controleer_maten(bron)
     os.makedirs(os.path.dirname(os.path.abspath(a.uit)), exist_ok=True)
     if a.modus == "blad":
-        schrijf_blad(bron, a.uit)
+        schrijf_blad(bron, a.uit, tijden=a.tijden)
     else:
         regels = {"kort": maak_kort, "lang": maak_lang, "deuntje": maak_deuntje,
                   "eigen": lambda b: b.kop + b.lichaam(0)}[a.modus](bron)

@@ -160,6 +160,8 @@ FrmZoek::FrmZoek(Schermen& schermen, const Ontwerp& ontwerp)
     cmdHelp = knop("cmdHelp", QStringLiteral("&HELP MIJ"), {1680, 7440, ontwerp.helpBreedte, 615},
                    arialVet(9.75), Kleur::Bedieningsknop);
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
+        // Back from the help, the arrow keys it speaks of work at once in the search line.
+        cboZoek->setFocus();
         sessie().schrijf(Sessie::txtHelp, QLatin1String(m_ontwerp.helpCode));
         if (open(QStringLiteral("frmHelp")))
             verberg();

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace tralalino {
 
@@ -18,6 +19,9 @@ ZoekCombo::ZoekCombo(QWidget* ouder)
     m_lijst->setAccessibleName(QStringLiteral("Titels"));
     m_lijst->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lijst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Long titles are shown whole, over more lines.
+    m_lijst->setWordWrap(true);
+    m_lijst->setTextElideMode(Qt::ElideNone);
     m_lijst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusProxy(m_regel);
 
@@ -37,6 +41,7 @@ void ZoekCombo::zetTitels(const QStringList& titels) {
     m_lijst->clear();
     m_lijst->addItems(titels);
     m_lijst->setCurrentRow(-1);
+    hoogtes();
 }
 
 QString ZoekCombo::tekst() const {
@@ -56,7 +61,10 @@ void ZoekCombo::kies(int index) {
         const QSignalBlocker stil(m_lijst);
         m_lijst->setCurrentRow(index);
     }
+    // The whole title is selected with the cursor at its start: a long one shows its beginning,
+    // and the next letter typed begins a new search.
     m_regel->setText(m_lijst->item(index)->text());
+    m_regel->setSelection(int(m_regel->text().size()), -int(m_regel->text().size()));
     emit gekozen(index);
 }
 
@@ -137,6 +145,23 @@ void ZoekCombo::schik() {
     const int hoogte = fontMetrics().height() + 8;
     m_regel->setGeometry(0, 0, width(), hoogte);
     m_lijst->setGeometry(0, hoogte, width(), height() - hoogte);
+    hoogtes();
+}
+
+// Each title as high as its lines at the list's width.
+void ZoekCombo::hoogtes() {
+    const int marge =
+        2 * m_lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lijst) + 4;
+    // The list's own width: its viewport may not have followed a resize yet.
+    const int breedte = std::max(1, m_lijst->width() - 2 * m_lijst->frameWidth() -
+                                        m_lijst->verticalScrollBar()->sizeHint().width() - marge);
+    const QFontMetrics fm(m_lijst->font());
+    for (int i = 0; i < m_lijst->count(); ++i) {
+        QListWidgetItem* item = m_lijst->item(i);
+        const QRect nodig =
+            fm.boundingRect(QRect(0, 0, breedte, 1 << 20), Qt::TextWordWrap, item->text());
+        item->setSizeHint(QSize(breedte + marge, nodig.height() + 4));
+    }
 }
 
 } // namespace tralalino

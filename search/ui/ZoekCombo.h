@@ -42,6 +42,7 @@ private:
     void zoek();
     void beweeg(int stappen);
     void schik();
+    void hoogtes();
 
     QLineEdit* m_regel;
     QListWidget* m_lijst;

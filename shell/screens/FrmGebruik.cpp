@@ -31,7 +31,10 @@ FrmGebruik::FrmGebruik(Schermen& schermen)
                       {14.25, true, true}, Kleur::Rood);
     kop->setAccessibleName(kop->text());
 
-    Text2 = tekstvak("Text2", {360, 3360, 11535, 3735}, {}, 0x00000000, Kleur::Tekstvak, true);
+    // The design leaves its font to the system; Arial 9.75, as the smallest texts of the design,
+    // scales with everything else.
+    Text2 = tekstvak("Text2", {360, 3360, 11535, 3735}, arial(9.75), 0x00000000, Kleur::Tekstvak,
+                     true);
     Text2->setReadOnly(true);
     Text2->setPlainText(leesBron(QStringLiteral(":/teksten/gebruik.txt")));
     Text2->setAccessibleName(QStringLiteral("Gebruiksovereenkomst"));

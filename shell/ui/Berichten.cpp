@@ -1,5 +1,7 @@
 #include "shell/ui/Berichten.h"
 
+#include "shell/ui/Berichtstijl.h"
+
 #include <QMessageBox>
 #include <QPointer>
 #include <optional>
@@ -22,6 +24,7 @@ std::optional<QMessageBox::StandardButton> toon(QWidget* ouder, const QString& t
     const QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::NoIcon, titel, tekst, knoppen, ouder);
     box->setDefaultButton(knoppen & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
+    maakLeesbaar(*box, ouder);
     const int antwoord = box->exec();
     if (!box || (ouder && !scherm))
         return std::nullopt;

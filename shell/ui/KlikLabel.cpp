@@ -1,5 +1,7 @@
 #include "shell/ui/KlikLabel.h"
 
+#include "shell/ui/Prent.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -54,6 +56,7 @@ void installeerToegankelijkheid() {
     static bool gedaan = false;
     if (!gedaan) {
         QAccessible::installFactory(maakToegang);
+        QAccessible::installFactory(prentToegang);
         gedaan = true;
     }
 }

@@ -24,7 +24,8 @@ private:
     bool m_ingedrukt = false;
 };
 
-// Makes Qt's accessibility find the Press action of every KlikLabel. Called once at start.
+// Makes Qt's accessibility find the Press action of every KlikLabel and the image role of every
+// picture. Called once at start.
 void installeerToegankelijkheid();
 
 } // namespace tralalino

@@ -4,6 +4,7 @@
 #include "shell/Logboek.h"
 
 #include <QFile>
+#include <QAccessibleWidget>
 #include <QImageReader>
 #include <QPainter>
 #include <utility>
@@ -75,6 +76,30 @@ void Prent::paintEvent(QPaintEvent*) {
         p.drawImage(rect(), m_beeld);
     else
         p.drawImage(QRect(QPoint(0, 0), size()), m_beeld);
+}
+
+namespace {
+
+class PrentToegang : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit PrentToegang(Prent* prent) : QAccessibleWidget(prent, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString imageDescription() const override { return widget()->accessibleName(); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+};
+
+} // namespace
+
+QAccessibleInterface* prentToegang(const QString&, QObject* object) {
+    if (auto* prent = qobject_cast<Prent*>(object))
+        return new PrentToegang(prent);
+    return nullptr;
 }
 
 } // namespace tralalino

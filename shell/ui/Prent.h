@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 namespace tralalino {
 
 // A picture box. Stretched pictures fill their box; the others are shown at their own size,
@@ -31,5 +33,9 @@ private:
     QImage m_beeld;
     bool m_uitgerekt;
 };
+
+// Screen readers see a picture box as an image (role Graphic) with its accessible name; a
+// hidden one, such as a marker not shown, as an invisible image.
+QAccessibleInterface* prentToegang(const QString& klasse, QObject* object);
 
 } // namespace tralalino

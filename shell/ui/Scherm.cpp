@@ -86,6 +86,15 @@ QSize Scherm::ontwerpGrootte() const {
     return {Ontwerp::Breedte, Ontwerp::Hoogte};
 }
 
+QFont Scherm::letterOpSchaal(const Letter& letter, double schaal) {
+    QFont font(QStringLiteral("Arial"));
+    // One point is 20 twips, so 4/3 design pixel.
+    font.setPixelSize(std::max(1, int(letter.punten * 4.0 / 3.0 * schaal)));
+    font.setBold(letter.vet);
+    font.setUnderline(letter.onderstreept);
+    return font;
+}
+
 Scherm* Scherm::open(const QString& doel) {
     return m_schermen.OpenScherm(doel);
 }
@@ -256,11 +265,7 @@ void Scherm::herschik() {
         }
         p.control->setGeometry(r);
         if (p.letter.punten > 0) {
-            QFont font(QStringLiteral("Arial"));
-            // One point is 20 twips, so 4/3 design pixel.
-            font.setPixelSize(std::max(1, int(p.letter.punten * 4.0 / 3.0 * m_schaal)));
-            font.setBold(p.letter.vet);
-            font.setUnderline(p.letter.onderstreept);
+            QFont font = letterOpSchaal(p.letter, m_schaal);
             p.control->setFont(font);
             // The fonts here are metric-compatible, but their line spacing is a pixel or two
             // larger than the design's: a text that would lose its last pixels gets a

@@ -47,6 +47,8 @@ public:
     std::optional<QRect> ontwerpVan(const QWidget* control) const;
     // The design size of this screen in twips.
     QSize ontwerpGrootte() const;
+    // A font of the design at a scale (design pixels to screen pixels).
+    static QFont letterOpSchaal(const Letter& letter, double schaal);
 
     Schermen& schermen() { return m_schermen; }
     Omgeving& omgeving();

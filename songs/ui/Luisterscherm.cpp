@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTimer>
 
 namespace tralalino {
 
@@ -96,7 +98,19 @@ Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
     if (ontwerp.noten) {
         imgNoten = prent("imgNoten", {3480, 1320, 8235, 6015}, false, QStringLiteral("Notenblad"));
         imgNoten->hide();
+        maatMerk = new QWidget(imgNoten);
+        maatMerk->setObjectName(QStringLiteral("maatMerk"));
+        maatMerk->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette licht = maatMerk->palette();
+        licht.setColor(QPalette::Window, QColor(255, 255, 0, 90));
+        maatMerk->setPalette(licht);
+        maatMerk->setAutoFillBackground(true);
+        maatMerk->hide();
     }
+    // Often enough to light a line within a tenth of a second of its first note.
+    m_volger = new QTimer(this);
+    m_volger->setInterval(40);
+    connect(m_volger, &QTimer::timeout, this, &Luisterscherm::volgSpeler);
     cmdEinde = knopEinde(QStringLiteral("&Sluiten"));
 
     txtLied = new QLineEdit(this);
@@ -186,6 +200,68 @@ void Luisterscherm::speel(std::optional<Geluidsbestand> (Luisterlied::*bestand)(
     MediaPlayer2().stop();
     MediaPlayer2().setFile(b->pad());
     MediaPlayer2().play();
+    // The sung version has its timing beside it, and so has the short tune of a song with
+    // sheet music.
+    m_meezingen.reset();
+    if (bestand == &Luisterlied::gezongen ||
+        (bestand == &Luisterlied::gewoon && imgNoten && l->heeftNotenblad))
+        m_meezingen = Meezingen::lees(b->pad());
+    volgSpeler();
+    if (m_meezingen)
+        m_volger->start();
+}
+
+void Luisterscherm::volgSpeler() {
+    const double positie = MediaPlayer2().positie();
+    if (!m_meezingen || MediaPlayer2().playState() != MediaSpeler::Speelt || positie < 0) {
+        m_volger->stop();
+        m_meezingen.reset();
+        toonRegel(std::nullopt);
+        toonMaat(std::nullopt);
+        return;
+    }
+    toonRegel(m_meezingen->regelOp(positie));
+    toonMaat(m_meezingen->maatOp(positie));
+}
+
+std::optional<int> Luisterscherm::verlichteRegel() const {
+    const auto selecties = txtTekst->extraSelections();
+    if (selecties.isEmpty())
+        return std::nullopt;
+    return selecties.first().cursor.blockNumber();
+}
+
+void Luisterscherm::toonRegel(std::optional<int> regel) {
+    if (regel == verlichteRegel())
+        return;
+    QList<QTextEdit::ExtraSelection> selecties;
+    const QTextBlock blok = regel ? txtTekst->document()->findBlockByNumber(*regel) : QTextBlock();
+    if (blok.isValid()) {
+        QTextEdit::ExtraSelection s;
+        s.cursor = QTextCursor(blok);
+        s.format.setBackground(QColor(255, 255, 128));
+        s.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selecties << s;
+        // A long song scrolls along with the singing.
+        txtTekst->setTextCursor(s.cursor);
+        txtTekst->ensureCursorVisible();
+    }
+    txtTekst->setExtraSelections(selecties);
+}
+
+void Luisterscherm::toonMaat(std::optional<QRect> maat) {
+    if (!maatMerk)
+        return;
+    const QImage& blad = imgNoten->beeld();
+    if (!maat || blad.isNull()) {
+        maatMerk->hide();
+        return;
+    }
+    // The sheet music is shown at its own size, scaled with the design.
+    const double f = double(imgNoten->width()) / blad.width();
+    maatMerk->setGeometry(
+        QRectF(maat->x() * f, maat->y() * f, maat->width() * f, maat->height() * f).toRect());
+    maatMerk->show();
 }
 
 // The view switch leaves both players alone: a song that plays goes on.

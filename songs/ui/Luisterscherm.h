@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ui/Scherm.h"
+#include "songs/Meezingen.h"
 
 #include <optional>
 #include <span>
@@ -10,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace tralalino {
 
@@ -43,6 +45,13 @@ public:
 
     void Form_Load() override;
 
+    // Singing along: while the sung version plays the line being sung is lit in the lyrics,
+    // while the short tune plays a light marker follows the bar on the sheet music. A timer
+    // calls this while such a play goes on.
+    void volgSpeler();
+    // The line lit now (from 0), if any.
+    std::optional<int> verlichteRegel() const;
+
     QLabel* lblTitel;
     Prent* imgPrent;
     QLabel* Label2;
@@ -56,6 +65,7 @@ public:
     QPushButton* cmdEinde;
     QLineEdit* txtLied;
     std::vector<QPlainTextEdit*> txt; // txt01.., the lyrics of the screen's songs
+    QWidget* maatMerk = nullptr;      // over imgNoten: the bar being played
 
 private:
     void VulTekst();
@@ -70,7 +80,12 @@ private:
     // The song whose number is in the own txtLied; null when it matches none.
     const Luisterlied* lied() const;
 
+    void toonRegel(std::optional<int> regel);
+    void toonMaat(std::optional<QRect> maat);
+
     const Ontwerp& m_ontwerp;
+    std::optional<Meezingen> m_meezingen;
+    QTimer* m_volger;
 };
 
 } // namespace tralalino

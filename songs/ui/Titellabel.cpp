@@ -1,6 +1,8 @@
 #include "songs/ui/Titellabel.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 
 namespace tralalino {
 
@@ -10,19 +12,25 @@ double Titellabel::versmalling() const {
     return nodig > ruimte && nodig > 0 ? double(ruimte) / nodig : 1.0;
 }
 
-void Titellabel::paintEvent(QPaintEvent* e) {
-    const double f = versmalling();
-    if (f >= 1.0) {
-        KlikLabel::paintEvent(e);
-        return;
-    }
+double Titellabel::haloBreedte() const {
+    // The stroke is drawn on both sides of the outline: half of it lies outside the letters.
+    return std::max(2.0, fontInfo().pixelSize() / 6.0);
+}
+
+void Titellabel::paintEvent(QPaintEvent*) {
     const QRect r = contentsRect();
+    const double f = versmalling();
+    QPainterPath pad;
+    pad.addText(0, fontMetrics().ascent(), font(), text());
+    const QColor halo =
+        parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white);
+
     QPainter p(this);
-    p.setFont(font());
-    p.setPen(palette().color(QPalette::WindowText));
-    p.translate(r.left(), 0);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(r.left(), r.top());
     p.scale(f, 1.0);
-    p.drawText(QRectF(0, r.top(), r.width() / f, r.height()), int(alignment()), text());
+    p.strokePath(pad, QPen(halo, haloBreedte(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(pad, palette().color(QPalette::WindowText));
 }
 
 } // namespace tralalino

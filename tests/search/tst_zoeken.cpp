@@ -264,6 +264,8 @@ private slots:
         zoek->cboZoek->kies(0);
         const QString regel = zoek->cboZoek->tekst();
         p.stappen();
+        // A click with the mouse gives the button the focus.
+        p.control(QStringLiteral("cmdHelp"))->setFocus();
         p.klik(QStringLiteral("cmdHelp"));
         const QString code = scherm == QLatin1String("frmLijst1") ? "1" : "2";
         QCOMPARE(p.stappen().join(QStringLiteral("; ")),
@@ -276,11 +278,58 @@ private slots:
         QCOMPARE(zoek->cboZoek->tekst(), regel);
         QCOMPARE(zoek->cboZoek->geselecteerd(), 0);
         QVERIFY(zichtbaar(zoek, "txtZoek1") && zichtbaar(zoek, "cmdZoek"));
+        // The arrow keys that the help speaks of work at once: the focus is in the search line.
+        QWidget* focus = p.schermen->venster()->focusWidget();
+        QCOMPARE(focus, zoek->cboZoek->regel());
+        QTest::keyClick(focus, Qt::Key_Down);
+        QCOMPARE(zoek->cboZoek->geselecteerd(), 1);
         // The next help screen shows its stored text again.
         p.klik(QStringLiteral("cmdHelp"));
         QVERIFY(!p.control<QPlainTextEdit>(QStringLiteral("Text1"))
                      ->toPlainText()
                      .contains(QLatin1String("typen mag")));
+    }
+
+    // Long titles are shown whole, over more lines, on both search screens; a chosen title
+    // shows its beginning in the search line.
+    void heleTitels_data() {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<QString>("regel");
+        const QString lang = QStringLiteral(
+            "Symfonie nr. 9 in e klein, Uit de Nieuwe Wereld, tweede deel: Largo, voor orkest");
+        QTest::newRow("songs") << "frmLijst1" << lang + "|Sint en kerst : Kerstmis|13|ja|ja|ja|ja";
+        QTest::newRow("classical") << "frmLijst2" << lang + "|Dvorak";
+    }
+    void heleTitels() {
+        QFETCH(QString, scherm);
+        QFETCH(QString, regel);
+        const QString titel = regel.section(u'|', 0, 0);
+        Werkmap w;
+        w.schrijf(scherm == QLatin1String("frmLijst1") ? QStringLiteral("Lijst1.txt")
+                                                       : QStringLiteral("Lijst2.txt"),
+                  {QStringLiteral("Boléro|Ravel|13|ja|ja|ja|ja"), regel});
+        Testprogramma p;
+        p.start();
+        auto* zoek = qobject_cast<FrmZoek*>(p.open(scherm));
+        zoek->resize(1024, 768);
+        zoek->herschik();
+        QListWidget* lijst = zoek->cboZoek->lijst();
+        QCoreApplication::processEvents();
+        QCOMPARE(lijst->textElideMode(), Qt::ElideNone);
+        const QFontMetrics fm(lijst->font());
+        const QRect rij = lijst->visualItemRect(lijst->item(1));
+        QVERIFY(fm.horizontalAdvance(titel) > rij.width()); // one line would not do
+        const QRect nodig = fm.boundingRect(QRect(0, 0, lijst->viewport()->width() - 8, 1 << 20),
+                                            Qt::TextWordWrap, titel);
+        QVERIFY2(nodig.height() > fm.height() && nodig.height() <= rij.height(),
+                 qPrintable(QStringLiteral("%1 px for the text, %2 px for the row")
+                                .arg(nodig.height())
+                                .arg(rij.height())));
+        zoek->cboZoek->kies(1);
+        QLineEdit* zoekregel = zoek->cboZoek->regel();
+        QVERIFY(zoekregel->fontMetrics().horizontalAdvance(titel) > zoekregel->width());
+        QCOMPARE(zoekregel->cursorPosition(), 0);
+        QCOMPARE(zoekregel->selectedText(), titel);
     }
 
     void klassiekeZoeker() {

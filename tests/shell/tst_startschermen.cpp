@@ -7,8 +7,10 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -198,6 +200,79 @@ private slots:
         }
     }
 
+    // For a child at a whiteboard: the message boxes and the agreement text scale with the
+    // design, the boxes' buttons are at least the design's exit button, and the boxes have no
+    // window buttons and room for their whole title.
+    void leesbaarOpElkeGrootte_data() {
+        QTest::addColumn<QSize>("venster");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void leesbaarOpElkeGrootte() {
+        QFETCH(QSize, venster);
+        Testprogramma p;
+        Scherm* start = p.start();
+        start->resize(venster);
+        start->herschik();
+        const double schaal = start->schaal();
+        const QSize knop = (QSizeF(1455, 615) * schaal / 15).toSize();
+        const auto bekijk = [&](QMessageBox* box) {
+            QVERIFY(box);
+            QCOMPARE(box->font().pixelSize(), int(12 * 4 / 3.0 * schaal));
+            for (QAbstractButton* b : box->buttons()) {
+                QVERIFY2(b->width() >= knop.width() && b->height() >= knop.height(),
+                         qPrintable(QStringLiteral("%1x%2").arg(b->width()).arg(b->height())));
+                QCOMPARE(b->font().pixelSize(), int(15.75 * 4 / 3 * schaal));
+            }
+            // No title bar, so no window buttons: the title stands in the box, whole.
+            QVERIFY(box->windowFlags().testFlag(Qt::FramelessWindowHint));
+            auto* tekst = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(tekst);
+            QVERIFY(tekst->text().contains(box->windowTitle().toHtmlEscaped()));
+            // Wrapped where it must be, never cut.
+            QVERIFY2(tekst->height() >= tekst->heightForWidth(tekst->width()),
+                     qPrintable(QStringLiteral("text %1 high in %2x%3")
+                                    .arg(tekst->heightForWidth(tekst->width()))
+                                    .arg(tekst->width())
+                                    .arg(tekst->height())));
+        };
+        // The real boxes, as the program shows them.
+        Berichten::antwoordVoorTest({});
+        bool bekeken = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            bekijk(box);
+            bekeken = true;
+            if (box)
+                box->button(QMessageBox::No)->click();
+        });
+        QVERIFY(!Berichten::vraagJaNee(start, QStringLiteral("Ben je zeker dat je wil stoppen ?"),
+                                       QStringLiteral("Spijtig - berichtje")));
+        QVERIFY(bekeken);
+        bekeken = false;
+        // The first box's event loop laid the window out again at the test screen's size.
+        start->resize(venster);
+        start->herschik();
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            bekijk(box);
+            bekeken = true;
+            if (box)
+                box->button(QMessageBox::Ok)->click();
+        });
+        Berichten::meld(start, QStringLiteral("Hiervoor moet je naar het programma Tralalino 1."),
+                        QStringLiteral("Sorry ! Een ander programma nodig. Lees even !"));
+        QVERIFY(bekeken);
+
+        // Arial 9.75 for the agreement, as every other text of the design, scaled.
+        Scherm* gebruik = p.open(QStringLiteral("frmGebruik"));
+        gebruik->resize(venster);
+        gebruik->herschik();
+        const QFont tekst = p.control<QPlainTextEdit>(QStringLiteral("Text2"))->font();
+        QCOMPARE(tekst.family(), QStringLiteral("Arial"));
+        QCOMPARE(tekst.pixelSize(), int(9.75 * 4 / 3 * schaal));
+    }
+
     void toegankelijkeNamen() {
         Testprogramma p;
         p.start();
@@ -211,6 +286,9 @@ private slots:
         QAccessibleInterface* clown =
             QAccessible::queryAccessibleInterface(p.control(QStringLiteral("Image1")));
         QVERIFY(!clown->text(QAccessible::Name).isEmpty());
+        QCOMPARE(clown->role(), QAccessible::Graphic);
+        QVERIFY(clown->imageInterface());
+        QCOMPARE(clown->imageInterface()->imageDescription(), clown->text(QAccessible::Name));
 
         // A clickable label, a song title too: a button with a Press action that clicks it.
         KlikLabel klikLabel(QStringLiteral("*** Sinterklaas kapoentje."));

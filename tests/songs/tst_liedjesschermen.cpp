@@ -9,7 +9,9 @@
 #include "songs/ui/Titellabel.h"
 #include "tests/support/Testprogramma.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -139,6 +141,36 @@ private slots:
         }
     }
 
+    // A title may run onto the list's picture: every title of every list has a light halo, so
+    // that a dark title stays readable on a dark sky. Drawn on black, it shows light pixels.
+    void titelsLeesbaarOpDePrent() {
+        Testprogramma p;
+        p.start();
+        for (const QString& scherm : lijstschermen) {
+            auto* s = static_cast<Lijstscherm*>(p.open(scherm));
+            s->resize(1024, 768);
+            for (Titellabel* l : s->lbl) {
+                QImage beeld(l->size(), QImage::Format_RGB32);
+                beeld.fill(Qt::black);
+                l->render(&beeld, {}, {}, QWidget::DrawChildren);
+                const QColor tekst = l->palette().color(QPalette::WindowText);
+                int licht = 0;
+                int letter = 0;
+                for (int y = 0; y < beeld.height(); ++y)
+                    for (int x = 0; x < beeld.width(); ++x) {
+                        const QColor c = beeld.pixelColor(x, y);
+                        licht += c.red() >= 160 && c.green() >= 220 && c.blue() >= 160;
+                        letter += c == tekst;
+                    }
+                QVERIFY2(licht > letter / 2 && letter > 0,
+                         qPrintable(QStringLiteral("%1 %2: %3 halo, %4 letter pixels")
+                                        .arg(scherm, l->objectName())
+                                        .arg(licht)
+                                        .arg(letter)));
+            }
+        }
+    }
+
     // Markers: none on a fresh list; after each direct play exactly the clicked one; the same
     // title twice starts the song again; a list screen opened anew shows none.
     void merktekens_data() {
@@ -177,6 +209,16 @@ private slots:
             QCOMPARE(spoorTekst(p), speel.arg(QLatin1String(lijst->liedje(n).bestand)));
             QCOMPARE(zichtbareMerken(s), QStringList{Liedjeslijst::merkteken(n)});
             QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+        }
+        // Screen readers find the marker shown as an image, and no other.
+        for (int n = 1; n <= 10; ++n) {
+            if (!lijst->liedje(n).speeltDirect())
+                continue;
+            QAccessibleInterface* merk = QAccessible::queryAccessibleInterface(
+                s->findChild<Prent*>(Liedjeslijst::merkteken(n)));
+            QCOMPARE(merk->role(), QAccessible::Graphic);
+            QCOMPARE(merk->text(QAccessible::Name), QStringLiteral("speelt nu"));
+            QCOMPARE(bool(merk->state().invisible), n != tweede);
         }
         // Its marker stays while the background music is switched.
         if (s->findChild<QPushButton*>(QStringLiteral("cmdMediaPlayer"))) {

@@ -59,6 +59,11 @@ private slots:
         QVERIFY(schrijf(pad("lied.mid"), lied));
         QVERIFY(schrijf(pad("lang.mid"), maakMidi({{0, 16 * Kwart, 67}}, 19))); // organ, 8 s
         QVERIFY(schrijf(pad("laat.mid"), maakMidi({{Kwart, Kwart, 72}})));      // starts at 0.5 s
+        // Claves on the drum channel, 10 ms: the sample itself is over within 0.1 s.
+        QVERIFY(schrijf(pad("klik.mid"), maakSmf({{0, 0, QByteArray("\xff\x51\x03\x07\xa1\x20", 6)},
+                                                  {0, 2, bytes({0x99, 75, 110})},
+                                                  {10, 1, bytes({0x89, 75, 0})},
+                                                  {10, 3, QByteArray("\xff\x2f\x00", 3)}})));
         QVERIFY(schrijf(pad("afgebroken.mid"), lied.left(lied.size() * 6 / 10)));
         QVERIFY(schrijf(pad("leeg.mid"), {}));
         QVERIFY(schrijf(pad("alleenkop.mid"), lied.left(14)));
@@ -150,6 +155,44 @@ private slots:
                  qPrintable(QString::number(piek(begin.data(), begin.size()))));
         const auto noot = render(menger, 0.3);
         QVERIFY(piek(noot.data(), noot.size()) > 0.01);
+    }
+
+    // Reverb and chorus at FluidSynth's defaults: a click leaves a tail. A stop is silent all
+    // the same, and a play right after it starts clean, on either player: the stopped
+    // synthesizer rings out unheard while the player goes on with the spare.
+    void galmMaarStilNaEenStop() {
+        Menger menger;
+        menger.laadSoundfont(KleineSoundfont);
+        MediaSpeler& speler = menger.MediaPlayer2();
+        speler.setFile(pad("klik.mid"));
+        speler.play();
+        const auto klik = render(menger, 0.3);
+        const auto staart = [&](double van, double tot) {
+            return piek(klik.data() + 2 * size_t(van * Rate), 2 * size_t((tot - van) * Rate));
+        };
+        QVERIFY(staart(0, 0.05) > 0.05);
+        QVERIFY2(staart(0.12, 0.2) > 1e-4f, qPrintable(QString::number(staart(0.12, 0.2))));
+
+        const auto stopEnSpeel = [&](MediaSpeler& s) {
+            s.setFile(pad("lang.mid"));
+            s.play();
+            const auto orgel = render(menger, 0.5);
+            QVERIFY(piek(orgel.data(), orgel.size()) > 0.01);
+            s.stop();
+            const auto blok = render(menger, double(Blok) / Rate);
+            QCOMPARE(piek(blok.data(), blok.size()), 0.0f);
+            // The next file's first note comes at 0.5 s: nothing of the organ before it.
+            s.setFile(pad("laat.mid"));
+            s.play();
+            const auto begin = render(menger, 0.45);
+            QVERIFY2(piek(begin.data(), begin.size()) < 1e-4f,
+                     qPrintable(QString::number(piek(begin.data(), begin.size()))));
+            const auto noot = render(menger, 0.3);
+            QVERIFY(piek(noot.data(), noot.size()) > 0.01);
+        };
+        stopEnSpeel(menger.MediaPlayer2());
+        render(menger, 2.5); // the organ's tail has died away in the spare
+        stopEnSpeel(menger.MediaPlayer1());
     }
 
     void playNaStopBegintVooraan_data() {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -121,6 +122,18 @@ private slots:
         QVERIFY2(!beeld.isNull(), qPrintable(lezer.errorString()));
         QCOMPARE(beeld.size(), maat);
 
+        // A marker may stand on a picture: where the drawing leaves it open, it is see-through,
+        // and the drawing covers a good part of it.
+        if (QFileInfo(bestand).fileName().startsWith("merk_")) {
+            int open = 0;
+            for (int y = 0; y < beeld.height(); ++y)
+                for (int x = 0; x < beeld.width(); ++x)
+                    open += qAlpha(beeld.pixel(x, y)) == 0;
+            QVERIFY2(open > beeld.width() * beeld.height() / 10 &&
+                         open < beeld.width() * beeld.height() * 9 / 10,
+                     qPrintable(QString("%1 transparent pixels").arg(open)));
+            return;
+        }
         QSet<QRgb> kleuren;
         for (int y = 0; y < beeld.height(); y += 4)
             for (int x = 0; x < beeld.width(); x += 4)

@@ -1,0 +1,73 @@
+#include "shell/ui/Berichtstijl.h"
+
+#include "shell/ui/Scherm.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace tralalino {
+
+namespace {
+
+// The design's own texts to read (the information and help texts) and its exit button.
+constexpr Letter Tekst = arialVet(12);
+constexpr Letter Knop = arial(15.75);
+constexpr QSize KnopTwips{1455, 615};
+
+double schaalVan(const QWidget* ouder) {
+    for (const QWidget* w = ouder; w; w = w->parentWidget())
+        if (auto* scherm = qobject_cast<const Scherm*>(w))
+            return scherm->schaal();
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    if (!scherm)
+        return 1.0;
+    const QSize grootte = scherm->size();
+    return std::max(1.0,
+                    std::min(grootte.width() * double(Ontwerp::TwipsPerPixel) / Ontwerp::Breedte,
+                             grootte.height() * double(Ontwerp::TwipsPerPixel) / Ontwerp::Hoogte));
+}
+
+} // namespace
+
+void maakLeesbaar(QMessageBox& box, const QWidget* ouder) {
+    const double schaal = schaalVan(ouder);
+    // No title bar: a window manager draws it in its own small font, cuts a long title short
+    // and adds window buttons that some ignore being told to leave out. The title stands at
+    // the top of the box instead, whole, in the design's font; a border shows the box's edge.
+    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    box.setStyleSheet(QStringLiteral("QMessageBox { border: %1px solid %2; }")
+                          .arg(std::max(2, int(2 * schaal)))
+                          .arg(vb(Kleur::Blauw).name()));
+    const auto html = [](const QString& t) {
+        return t.toHtmlEscaped().replace(u'\n', QLatin1String("<br>"));
+    };
+    const QString zonderOpmaak = box.text();
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<p style=\"white-space:pre; color:%1\"><big>%2</big></p><p>%3</p>")
+                    .arg(vb(Kleur::Blauw).name(), html(box.windowTitle()), html(box.text())));
+    const QFont letter = Scherm::letterOpSchaal(Tekst, schaal);
+    box.setFont(letter);
+    // The box is as wide as its longest line, so that the lines stay as written (the box
+    // would otherwise break them at half the screen's width), within most of the screen.
+    if (auto* tekst = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        QFont groot = letter;
+        groot.setPixelSize(letter.pixelSize() * 6 / 5); // <big>
+        int breedte = QFontMetrics(groot).horizontalAdvance(box.windowTitle());
+        for (const QString& regel : zonderOpmaak.split(u'\n'))
+            breedte = std::max(breedte, QFontMetrics(letter).horizontalAdvance(regel));
+        const QScreen* scherm = QGuiApplication::primaryScreen();
+        const int ruimte = scherm ? scherm->availableGeometry().width() * 4 / 5 : breedte;
+        tekst->setMinimumWidth(std::min(breedte + letter.pixelSize(), ruimte));
+    }
+    const QSize knop = (QSizeF(KnopTwips) * schaal / Ontwerp::TwipsPerPixel).toSize();
+    for (QAbstractButton* b : box.buttons()) {
+        b->setFont(Scherm::letterOpSchaal(Knop, schaal));
+        b->setMinimumSize(knop);
+    }
+}
+
+} // namespace tralalino

@@ -1,0 +1,92 @@
+#include "sound/Synthesizer.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+namespace tralalino {
+
+namespace {
+constexpr int Samplerate = 44100;
+// A tail is gone below -100 dB (the reverb settles near -160 dB, never at zero) for 50 ms;
+// at the latest after 5 s.
+constexpr float Stil = 1e-5f;
+constexpr int StilLang = Samplerate / 20;
+constexpr long HoogstensNaklank = 5L * Samplerate;
+} // namespace
+
+std::unique_ptr<Synthesizer> Synthesizer::maak(const QString& soundfont,
+                                               const Synthesizer* deelMet) {
+    auto s = std::make_unique<Synthesizer>();
+    s->instellingen = new_fluid_settings();
+    fluid_settings_setnum(s->instellingen, "synth.sample-rate", Samplerate);
+    // Songs and compositions peak at 0.15-0.6 with FluidR3_GM: loud enough beside the sung MP3
+    // versions (about 0.9), with room for two players at once.
+    fluid_settings_setnum(s->instellingen, "synth.gain", 0.6);
+    // Samples stay in memory: loading one on a program change would take longer than a period.
+    fluid_settings_setint(s->instellingen, "synth.dynamic-sample-loading", 0);
+    fluid_settings_setint(s->instellingen, "synth.cpu-cores", 1);
+    fluid_settings_setstr(s->instellingen, "player.timing-source", "sample");
+    s->synth = new_fluid_synth(s->instellingen);
+    if (!s->synth)
+        return s;
+    if (deelMet) {
+        // FluidSynth's soundfont object holds no state of the synthesizer that uses it; the
+        // counts it keeps are touched only on the audio thread, where all synthesizers render.
+        if (deelMet->soundfont &&
+            fluid_synth_add_sfont(s->synth, deelMet->soundfont) != FLUID_FAILED)
+            s->soundfont = deelMet->soundfont;
+    } else if (!soundfont.isEmpty()) {
+        const int id = fluid_synth_sfload(s->synth, QFile::encodeName(soundfont).constData(), 1);
+        if (id != FLUID_FAILED) {
+            s->soundfont = fluid_synth_get_sfont_by_id(s->synth, id);
+            s->eigenaar = true;
+        }
+    }
+    return s;
+}
+
+Synthesizer::~Synthesizer() {
+    if (speler)
+        delete_fluid_player(speler);
+    if (synth) {
+        // A borrowed soundfont is taken off first, so that this synthesizer does not free it.
+        if (soundfont && !eigenaar)
+            fluid_synth_remove_sfont(synth, soundfont);
+        delete_fluid_synth(synth);
+    }
+    if (instellingen)
+        delete_fluid_settings(instellingen);
+}
+
+void Synthesizer::stop() noexcept {
+    if (!synth)
+        return;
+    fluid_synth_all_sounds_off(synth, -1);
+    klinktNa_ = true;
+    naklank_ = 0;
+    stilleFrames_ = 0;
+}
+
+void Synthesizer::klinkNa(float* kladblok, int frames) noexcept {
+    if (!klinktNa_)
+        return;
+    fluid_synth_write_float(synth, frames, kladblok, 0, 2, kladblok, 1, 2);
+    float piek = 0;
+    for (int i = 0; i < 2 * frames; ++i)
+        piek = std::max(piek, std::fabs(kladblok[i]));
+    naklank_ += frames;
+    stilleFrames_ = piek < Stil ? stilleFrames_ + frames : 0;
+    if ((stilleFrames_ >= StilLang && fluid_synth_get_active_voice_count(synth) == 0) ||
+        naklank_ >= HoogstensNaklank)
+        maakSchoon();
+}
+
+void Synthesizer::maakSchoon() noexcept {
+    if (synth)
+        // Programs and controllers back for the next file.
+        fluid_synth_system_reset(synth);
+    klinktNa_ = false;
+}
+
+} // namespace tralalino

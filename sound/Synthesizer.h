@@ -1,0 +1,46 @@
+#pragma once
+
+// Only for the sources of sound/: FluidSynth's header stays out of every other file.
+
+#include <QString>
+#include <fluidsynth.h>
+#include <memory>
+
+namespace tralalino {
+
+// One FluidSynth synthesizer, reverb and chorus at FluidSynth's defaults. Their tail cannot be
+// emptied at a stop: after all sounds off, a system reset, or switching the effects off and on
+// for a block, -35 to -56 dB stays for a second. So a stopped synthesizer rings out unheard
+// (naklinken) while its player goes on with a clean one, and is clean again once silent.
+struct Synthesizer {
+    // With deelMet, the synthesizer uses that one's soundfont instead of loading the file again:
+    // about 2.5 MiB instead of 13 MiB for FluidR3_GM. deelMet must outlive it.
+    static std::unique_ptr<Synthesizer> maak(const QString& soundfont,
+                                             const Synthesizer* deelMet = nullptr);
+    ~Synthesizer();
+
+    fluid_settings_t* instellingen = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_sfont_t* soundfont = nullptr; // null: MIDI keeps its time but stays silent
+    bool eigenaar = false;              // loaded the soundfont itself
+    fluid_player_t* speler = nullptr;   // one per play, made and deleted on the audio thread
+
+    // Audio thread only.
+    // Ends the sound of a play: from now on the synthesizer rings out.
+    void stop() noexcept;
+    // Renders a ringing synthesizer into kladblok (2 * frames floats) and throws it away; once
+    // its tail has died away it is reset for the next play.
+    void klinkNa(float* kladblok, int frames) noexcept;
+    // Clean at once, whatever is left of the tail (when no clean synthesizer is at hand).
+    void maakSchoon() noexcept;
+    bool klinktNa() const { return klinktNa_; }
+    // How long it has been ringing out, in frames.
+    long naklank() const { return naklank_; }
+
+private:
+    bool klinktNa_ = false;
+    long naklank_ = 0;
+    int stilleFrames_ = 0;
+};
+
+} // namespace tralalino
