@@ -10,8 +10,17 @@ Muziekstuk Muziekstuk::lees(const QString& nummer) {
     if (!velden)
         return {};
     const QStringList& v = *velden;
-    auto veld = [&v](int i) { return i < v.size() ? std::optional(v[i]) : std::nullopt; };
-    Muziekstuk stuk{veld(1), veld(2), veld(3), veld(5)};
+    // Filled field by field: an aggregate of optionals built from temporaries trips GCC 12's
+    // -Wmaybe-uninitialized.
+    Muziekstuk stuk;
+    auto vul = [&v](std::optional<QString>& doel, int i) {
+        if (i < v.size())
+            doel = v[i];
+    };
+    vul(stuk.naam, 1);
+    vul(stuk.eeuw, 2);
+    vul(stuk.prent, 3);
+    vul(stuk.titel, 5);
     return stuk;
 }
 

@@ -260,8 +260,9 @@ private slots:
             if (box)
                 box->button(QMessageBox::Ok)->click();
         });
-        Berichten::meld(start, QStringLiteral("Hiervoor moet je naar het programma Tralalino 1."),
-                        QStringLiteral("Sorry ! Een ander programma nodig. Lees even !"));
+        QVERIFY(Berichten::meld(start,
+                                QStringLiteral("Hiervoor moet je naar het programma Tralalino 1."),
+                                QStringLiteral("Sorry ! Een ander programma nodig. Lees even !")));
         QVERIFY(bekeken);
 
         // Arial 9.75 for the agreement, as every other text of the design, scaled.
