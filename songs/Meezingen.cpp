@@ -1,5 +1,6 @@
 #include "songs/Meezingen.h"
 
+#include "shell/Leesbestand.h"
 #include "shell/Logboek.h"
 
 #include <QFile>
@@ -70,8 +71,8 @@ std::optional<Meezingen> Meezingen::lees(const QString& geluidspad) {
     QFile f(p);
     QString fout;
     std::optional<Meezingen> m;
-    if (!QFileInfo(p).isFile() || !f.open(QIODevice::ReadOnly))
-        fout = QStringLiteral("ontbreekt");
+    if (const QString waarom = openOmTeLezen(f); !waarom.isEmpty())
+        fout = QFileInfo::exists(p) ? waarom : QStringLiteral("ontbreekt");
     else if (f.size() > Grootst)
         fout = QStringLiteral("te groot");
     else
