@@ -1,6 +1,7 @@
 #include "sound/Menger.h"
 
 #include "shell/Logboek.h"
+#include "sound/Paden.h"
 #include "sound/Synthesizer.h"
 
 #include <QFileInfo>
@@ -42,33 +43,49 @@ QString Menger::zoekSoundfont() {
     return {};
 }
 
+QString Menger::eigenSoundfont() {
+    return WerkmapPad(QStringLiteral("Geluid"), QStringLiteral("tralalino.sf2"));
+}
+
 QString Menger::laadSoundfont(const QString& soundfont) {
-    const QString pad = soundfont.isEmpty() ? zoekSoundfont() : soundfont;
-    if (pad.isEmpty())
+    // Without a choice: the program's own soundfont, and the installed one if that fails.
+    QStringList paden{soundfont};
+    if (soundfont.isEmpty()) {
+        paden = QStringList{zoekSoundfont()};
+        if (const QString eigen = eigenSoundfont(); QFileInfo(eigen).isFile())
+            paden.prepend(eigen);
+    }
+    if (paden.constLast().isEmpty())
         qCWarning(lcSound).noquote()
             << QStringLiteral("geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
                               "MIDI-muziek blijft stil");
     if (synthesizers_[0])
         return {}; // once only
-    // Only a regular file: FluidSynth would block for ever on a FIFO in its place.
-    const QString bestand = QFileInfo(pad).isFile() ? pad : QString();
+    QString geladen;
+    for (const QString& pad : std::as_const(paden)) {
+        if (pad.isEmpty())
+            continue;
+        // Only a regular file: FluidSynth would block for ever on a FIFO in its place.
+        synthesizers_[0] = Synthesizer::maak(QFileInfo(pad).isFile() ? pad : QString());
+        if (synthesizers_[0]->soundfont) {
+            geladen = pad;
+            break;
+        }
+        const bool laatste = &pad == &paden.constLast();
+        qCWarning(lcSound).noquote()
+            << QStringLiteral("soundfont \"%1\" is niet te laden; %2")
+                   .arg(pad, laatste ? QStringLiteral("MIDI-muziek blijft stil")
+                                     : QStringLiteral("de General MIDI-soundfont neemt het over"));
+    }
+    if (!synthesizers_[0])
+        synthesizers_[0] = Synthesizer::maak({});
     // One load of the file; the other two share it.
-    synthesizers_[0] = Synthesizer::maak(bestand);
     for (std::size_t i = 1; i < synthesizers_.size(); ++i)
-        synthesizers_[i] = Synthesizer::maak(bestand, synthesizers_[0].get());
-    const bool geladen = synthesizers_[2]->soundfont != nullptr;
+        synthesizers_[i] = Synthesizer::maak({}, synthesizers_[0].get());
     reserve_.store(synthesizers_[2].get(), std::memory_order_release);
     speler1_.gebruik(synthesizers_[0].get(), &reserve_);
     speler2_.gebruik(synthesizers_[1].get(), &reserve_);
-    if (pad.isEmpty())
-        return {};
-    if (!geladen) {
-        qCWarning(lcSound).noquote()
-            << QStringLiteral("soundfont \"%1\" is niet te laden; MIDI-muziek blijft stil")
-                   .arg(pad);
-        return {};
-    }
-    return pad;
+    return geladen;
 }
 
 void Menger::render(float* uit, int frames) noexcept {

@@ -25,10 +25,14 @@ public:
     Speler& MediaPlayer2() { return speler2_; }
 
     // Off the audio thread, once: makes the three synthesizers with the soundfont (empty: the
-    // first installed General MIDI soundfont): one for each player and a spare they share, so
-    // that a stopped one rings out unheard. Without a soundfont MIDI stays silent and one line
-    // says so. Returns the soundfont loaded, or nothing.
+    // program's own, else the first installed General MIDI soundfont): one for each player and
+    // a spare they share, so that a stopped one rings out unheard. Each soundfont that fails
+    // gets one line; without any MIDI stays silent. Returns the soundfont loaded, or nothing.
     QString laadSoundfont(const QString& soundfont = {});
+
+    // The program's own soundfont in its Geluid folder: the presets its MIDI files play, taken
+    // from FluidR3_GM by the build (about 81 of its 141 MiB of samples).
+    static QString eigenSoundfont();
 
     // The first General MIDI soundfont installed, or nothing.
     static QString zoekSoundfont();

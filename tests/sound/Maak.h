@@ -2,6 +2,8 @@
 
 // Small sound files made by the tests themselves, and measurements on rendered audio.
 
+#include "sound/Menger.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -138,6 +140,32 @@ inline size_t eindeGeluid(const std::vector<float>& stereo, float drempel = 0.01
         if (std::fabs(stereo[i - 1]) > drempel)
             return (i - 1) / 2 + 1;
     return 0;
+}
+
+// Rendering the players into memory, block by block, as the device's callback would.
+constexpr int Blok = 256;
+constexpr int Rate = Menger::Samplerate;
+
+inline std::vector<float> render(Menger& menger, double seconden) {
+    std::vector<float> uit(size_t(seconden * Rate) / Blok * Blok * 2);
+    for (size_t i = 0; i < uit.size(); i += 2 * Blok)
+        menger.render(uit.data() + i, Blok);
+    return uit;
+}
+
+// Renders while the player plays, at most seconden.
+inline std::vector<float> speelUit(Menger& menger, MediaSpeler& speler, double seconden) {
+    std::vector<float> uit;
+    float blok[2 * Blok];
+    for (int i = 0; i < seconden * Rate / Blok && speler.playState() == MediaSpeler::Speelt; ++i) {
+        menger.render(blok, Blok);
+        uit.insert(uit.end(), blok, blok + 2 * Blok);
+    }
+    return uit;
+}
+
+inline double seconden(const std::vector<float>& stereo) {
+    return double(stereo.size()) / 2 / Rate;
 }
 
 } // namespace tralalino::test

@@ -15,31 +15,7 @@ using namespace tralalino::test;
 
 namespace {
 
-constexpr int Blok = 256;
-constexpr int Rate = Menger::Samplerate;
 const QString KleineSoundfont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
-
-std::vector<float> render(Menger& menger, double seconden) {
-    std::vector<float> uit(size_t(seconden * Rate) / Blok * Blok * 2);
-    for (size_t i = 0; i < uit.size(); i += 2 * Blok)
-        menger.render(uit.data() + i, Blok);
-    return uit;
-}
-
-// Renders while the player plays, at most seconden.
-std::vector<float> speelUit(Menger& menger, MediaSpeler& speler, double seconden) {
-    std::vector<float> uit;
-    float blok[2 * Blok];
-    for (int i = 0; i < seconden * Rate / Blok && speler.playState() == MediaSpeler::Speelt; ++i) {
-        menger.render(blok, Blok);
-        uit.insert(uit.end(), blok, blok + 2 * Blok);
-    }
-    return uit;
-}
-
-double seconden(const std::vector<float>& stereo) {
-    return double(stereo.size()) / 2 / Rate;
-}
 
 } // namespace
 

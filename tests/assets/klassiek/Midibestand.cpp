@@ -68,6 +68,12 @@ std::optional<Midibestand> leesMidi(const QByteArray& d, QString* fout) {
     std::map<quint64, quint32> tempi; // tick -> microseconds per quarter note
     quint64 eind = 0, laatsteNoot = 0;
     qsizetype pos = 14;
+    // The channels are shared by all tracks.
+    constexpr int Trommelbank = 128;
+    int bank[16] = {};
+    std::pair<int, int> klank[16];
+    for (int k = 0; k < 16; ++k)
+        klank[k] = {k == 9 ? Trommelbank : 0, 0};
     for (quint32 s = 0; s < sporen; ++s) {
         if (d.size() - pos < 8 || d.mid(pos, 4) != "MTrk")
             return fouts(QStringLiteral("track %1: no MTrk chunk").arg(s));
@@ -111,12 +117,21 @@ std::optional<Midibestand> leesMidi(const QByteArray& d, QString* fout) {
                     return fouts(QStringLiteral("track %1: data byte without status").arg(s));
                 }
                 const quint8 soort = status & 0xf0;
+                const int kanaal = status & 0x0f;
+                if (soort == 0xc0) {
+                    klank[kanaal] = {kanaal == 9 ? Trommelbank : bank[kanaal], b};
+                    uit.klanken.insert(klank[kanaal]);
+                }
                 if (soort != 0xc0 && soort != 0xd0) {
                     quint8 tweede;
                     if (!l.byte(&tweede))
                         return fouts(QStringLiteral("track %1: cut off event").arg(s));
-                    if (soort == 0x90 && tweede > 0)
+                    if (soort == 0x90 && tweede > 0) {
                         ++uit.noten;
+                        uit.klanken.insert(klank[kanaal]);
+                    }
+                    if (soort == 0xb0 && b == 0)
+                        bank[kanaal] = tweede;
                     if (soort == 0x80 || soort == 0x90)
                         laatsteNoot = std::max(laatsteNoot, tick);
                 }

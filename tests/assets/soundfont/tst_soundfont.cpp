@@ -1,0 +1,141 @@
+// The program's own soundfont, Geluid/tralalino.sf2, taken from FluidR3_GM by the build: no
+// MIDI file of the program folder asks for a sound that it lacks (FluidSynth would put
+// another instrument in its place), every preset sounds, and a song sounds as it does with
+// the full soundfont.
+
+#include "../../sound/Maak.h"
+#include "../klassiek/Midibestand.h"
+#include "sound/Menger.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fluidsynth.h>
+
+#include <memory>
+
+using namespace tralalino;
+using namespace tralalino::test;
+
+namespace {
+
+QString programmamap() {
+    return qEnvironmentVariable("TRALALINO_PROGRAMMAMAP");
+}
+
+QString eigenSoundfont() {
+    return programmamap() + QStringLiteral("/Geluid/tralalino.sf2");
+}
+
+// (bank, program) of every preset, read by FluidSynth itself.
+std::set<std::pair<int, int>> presets(const QString& soundfont) {
+    std::set<std::pair<int, int>> uit;
+    fluid_settings_t* instellingen = new_fluid_settings();
+    fluid_synth_t* synth = new_fluid_synth(instellingen);
+    const int id = fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 0);
+    if (fluid_sfont_t* sf = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(synth, id)) {
+        fluid_sfont_iteration_start(sf);
+        while (fluid_preset_t* p = fluid_sfont_iteration_next(sf))
+            uit.insert({fluid_preset_get_banknum(p), fluid_preset_get_num(p)});
+    }
+    delete_fluid_synth(synth);
+    delete_fluid_settings(instellingen);
+    return uit;
+}
+
+QString naam(const std::pair<int, int>& klank) {
+    return QStringLiteral("%1:%2").arg(klank.first).arg(klank.second);
+}
+
+} // namespace
+
+class TestSoundfont : public QObject {
+    Q_OBJECT
+
+    std::set<std::pair<int, int>> presets_;
+    std::unique_ptr<Menger> menger_;
+    QTemporaryDir map_;
+
+private slots:
+    void initTestCase() {
+        presets_ = presets(eigenSoundfont());
+        QVERIFY2(!presets_.empty(), qPrintable(eigenSoundfont() + QStringLiteral(" not loaded")));
+        menger_ = std::make_unique<Menger>();
+        QCOMPARE(menger_->laadSoundfont(eigenSoundfont()), eigenSoundfont());
+    }
+
+    void elkeKlankVanElkBestandIsEenPreset() {
+        int bestanden = 0;
+        QStringList ontbreekt;
+        QDirIterator it(programmamap(), {QStringLiteral("*.mid")}, QDir::Files,
+                        QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        while (it.hasNext()) {
+            const QString pad = it.next();
+            if (!pad.mid(programmamap().size() + 1).startsWith(QStringLiteral("Geluid")))
+                continue;
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QString fout;
+            const auto midi = leesMidi(f.readAll(), &fout);
+            QVERIFY2(midi, qPrintable(pad + QStringLiteral(": ") + fout));
+            for (const auto& klank : midi->klanken)
+                if (!presets_.contains(klank))
+                    ontbreekt << QFileInfo(pad).fileName() + QStringLiteral(" ") + naam(klank);
+            ++bestanden;
+        }
+        QVERIFY(bestanden > 200);
+        QVERIFY2(ontbreekt.isEmpty(), qPrintable(ontbreekt.join(QStringLiteral(", "))));
+    }
+
+    void elkePresetKlinkt_data() {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<int>("programma");
+        for (const auto& [bank, programma] : presets_)
+            QTest::newRow(qPrintable(naam({bank, programma}))) << bank << programma;
+    }
+
+    // One note of a second on the preset's channel: the drum kit on channel 10 (a snare).
+    void elkePresetKlinkt() {
+        QFETCH(int, bank);
+        QFETCH(int, programma);
+        const int kanaal = bank == 128 ? 9 : 0;
+        const int toon = bank == 128 ? 38 : 60;
+        const QByteArray midi =
+            maakSmf({{0, 0, bytes({0xb0 | kanaal, 0, bank & 0x7f})},
+                     {0, 1, bytes({0xc0 | kanaal, programma})},
+                     {0, 2, bytes({0x90 | kanaal, toon, 100})},
+                     {Kwart * 2, 3, bytes({0x80 | kanaal, toon, 0})},
+                     {Kwart * 2, 4, QByteArray("\xff\x2f\x00", 3)}});
+        const QString pad = map_.filePath(naam({bank, programma}) + QStringLiteral(".mid"));
+        QVERIFY(schrijf(pad, midi));
+        MediaSpeler& speler = menger_->MediaPlayer1();
+        speler.setFile(pad);
+        speler.play();
+        const auto audio = speelUit(*menger_, speler, 8);
+        QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
+        QVERIFY2(piek(audio.data(), audio.size()) > 0.01,
+                 qPrintable(QString::number(piek(audio.data(), audio.size()))));
+    }
+
+    // Same presets, same samples: the background music's first seconds are the same.
+    void eenLiedKlinktAlsMetDeVolleSoundfont() {
+        const QString lied = programmamap() + QStringLiteral("/Geluid/universe.mid");
+        std::vector<float> opnames[2];
+        const QString soundfonts[2] = {eigenSoundfont(), qEnvironmentVariable("TRALALINO_SOUNDFONT")};
+        for (int i = 0; i < 2; ++i) {
+            Menger menger;
+            QCOMPARE(menger.laadSoundfont(soundfonts[i]), soundfonts[i]);
+            menger.MediaPlayer1().setFile(lied);
+            menger.MediaPlayer1().play();
+            opnames[i] = render(menger, 6);
+        }
+        QVERIFY(piek(opnames[0].data(), opnames[0].size()) > 0.05);
+        float verschil = 0;
+        for (size_t i = 0; i < opnames[0].size(); ++i)
+            verschil = std::max(verschil, std::fabs(opnames[0][i] - opnames[1][i]));
+        QCOMPARE(verschil, 0.0f);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSoundfont)
+#include "tst_soundfont.moc"
