@@ -18,11 +18,12 @@ hear tunes and sung versions, and to read lyrics or sheet music. It explores
 97 classical compositions on a century timeline and finds songs and
 compositions by their first letters.")
 # The libraries as dpkg-shlibdeps finds them, and what the program reads beside them: the
-# General MIDI soundfont and the font metric-compatible with the design's Arial.
+# font metric-compatible with the design's Arial.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fluid-soundfont-gm, fonts-liberation2")
-# Dutch words on the yes and no buttons of the message boxes.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Dutch words on the yes and no buttons of the message boxes; the General MIDI soundfont, which
+# the program loads only when its own (Geluid/tralalino.sf2) will not load.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fluid-soundfont-gm")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_PREFIX /usr)
 # Installs with the prefix /usr into the package's tree, so the desktop entry names /usr.

@@ -258,6 +258,29 @@ private slots:
         QVERIFY(seconden(audio) >= 2.0 && seconden(audio) < 2.2);
     }
 
+    // The program's own soundfont (Geluid/tralalino.sf2 in the working folder) comes first; when
+    // it will not load, one line says so and the installed one takes over.
+    void eenKapotteEigenSoundfontWijktVoorDeGeinstalleerde() {
+        const QString werkmap = QDir::currentPath();
+        QVERIFY(QDir(map_.path()).mkpath(QStringLiteral("Geluid")));
+        QVERIFY(schrijf(map_.filePath(QStringLiteral("Geluid/tralalino.sf2")),
+                        QByteArray("RIFF\x04\0\0\0sfbk", 12)));
+        QVERIFY(QDir::setCurrent(map_.path()));
+        Menger menger;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "tralalino.sf2\" is niet te laden; de General MIDI-soundfont")));
+        const QString geladen = menger.laadSoundfont();
+        QDir::setCurrent(werkmap);
+        QVERIFY(!geladen.isEmpty());
+        QCOMPARE(geladen, Menger::zoekSoundfont());
+        MediaSpeler& speler = menger.MediaPlayer1();
+        speler.setFile(pad("lied.mid"));
+        speler.play();
+        const auto audio = speelUit(menger, speler, 10);
+        QVERIFY(piek(audio.data(), audio.size()) > 0.05);
+    }
+
     // An organ note without its note-off would sound for ever: 5 s after the last tick the
     // file has ended all the same.
     void eenNootZonderEindeStoptToch() {

@@ -100,12 +100,11 @@ private slots:
         QFETCH(int, programma);
         const int kanaal = bank == 128 ? 9 : 0;
         const int toon = bank == 128 ? 38 : 60;
-        const QByteArray midi =
-            maakSmf({{0, 0, bytes({0xb0 | kanaal, 0, bank & 0x7f})},
-                     {0, 1, bytes({0xc0 | kanaal, programma})},
-                     {0, 2, bytes({0x90 | kanaal, toon, 100})},
-                     {Kwart * 2, 3, bytes({0x80 | kanaal, toon, 0})},
-                     {Kwart * 2, 4, QByteArray("\xff\x2f\x00", 3)}});
+        const QByteArray midi = maakSmf({{0, 0, bytes({0xb0 | kanaal, 0, bank & 0x7f})},
+                                         {0, 1, bytes({0xc0 | kanaal, programma})},
+                                         {0, 2, bytes({0x90 | kanaal, toon, 100})},
+                                         {Kwart * 2, 3, bytes({0x80 | kanaal, toon, 0})},
+                                         {Kwart * 2, 4, QByteArray("\xff\x2f\x00", 3)}});
         const QString pad = map_.filePath(naam({bank, programma}) + QStringLiteral(".mid"));
         QVERIFY(schrijf(pad, midi));
         MediaSpeler& speler = menger_->MediaPlayer1();
@@ -121,7 +120,8 @@ private slots:
     void eenLiedKlinktAlsMetDeVolleSoundfont() {
         const QString lied = programmamap() + QStringLiteral("/Geluid/universe.mid");
         std::vector<float> opnames[2];
-        const QString soundfonts[2] = {eigenSoundfont(), qEnvironmentVariable("TRALALINO_SOUNDFONT")};
+        const QString soundfonts[2] = {eigenSoundfont(),
+                                       qEnvironmentVariable("TRALALINO_SOUNDFONT")};
         for (int i = 0; i < 2; ++i) {
             Menger menger;
             QCOMPARE(menger.laadSoundfont(soundfonts[i]), soundfonts[i]);
