@@ -94,17 +94,21 @@ private slots:
             QTest::newRow(qPrintable(naam({bank, programma}))) << bank << programma;
     }
 
-    // One note of a second on the preset's channel: the drum kit on channel 10 (a snare).
+    // A note in each octave from C2 to C6 on the preset's channel (the drum kit on channel 10):
+    // an instrument need not reach every octave (the contrabass stops below C4).
     void elkePresetKlinkt() {
         QFETCH(int, bank);
         QFETCH(int, programma);
         const int kanaal = bank == 128 ? 9 : 0;
-        const int toon = bank == 128 ? 38 : 60;
-        const QByteArray midi = maakSmf({{0, 0, bytes({0xb0 | kanaal, 0, bank & 0x7f})},
-                                         {0, 1, bytes({0xc0 | kanaal, programma})},
-                                         {0, 2, bytes({0x90 | kanaal, toon, 100})},
-                                         {Kwart * 2, 3, bytes({0x80 | kanaal, toon, 0})},
-                                         {Kwart * 2, 4, QByteArray("\xff\x2f\x00", 3)}});
+        std::vector<Gebeurtenis> lijst{{0, 0, bytes({0xb0 | kanaal, 0, bank & 0x7f})},
+                                       {0, 0, bytes({0xc0 | kanaal, programma})}};
+        int tik = 0;
+        for (int toon = 36; toon <= 84; toon += 12, tik += Kwart) {
+            lijst.push_back({tik, 2, bytes({0x90 | kanaal, toon, 100})});
+            lijst.push_back({tik + Kwart, 1, bytes({0x80 | kanaal, toon, 0})});
+        }
+        lijst.push_back({tik, 3, QByteArray("\xff\x2f\x00", 3)});
+        const QByteArray midi = maakSmf(std::move(lijst));
         const QString pad = map_.filePath(naam({bank, programma}) + QStringLiteral(".mid"));
         QVERIFY(schrijf(pad, midi));
         MediaSpeler& speler = menger_->MediaPlayer1();
