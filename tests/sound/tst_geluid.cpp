@@ -3,6 +3,7 @@
 
 #include "Maak.h"
 #include "sound/Geluid.h"
+#include "sound/Geluidsmodule.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -65,6 +66,43 @@ private slots:
         QVERIFY(!geluid.apparaat().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer2().playState(), MediaSpeler::Gestopt, 10000);
         QCOMPARE(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt);
+    }
+
+    // The program's players before and after the sound module has loaded: a play asked for
+    // before sounds once it is there, and ends.
+    void deModuleNeemtDeSpelersOver() {
+        const QString module = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP") + "/geluid.so";
+        QVERIFY2(QFileInfo::exists(module), qPrintable(module));
+        {
+            Geluidsmodule geluid;
+            geluid.MediaPlayer1().setFile(pad("kort.mid"));
+            geluid.MediaPlayer1().play();
+            QCOMPARE(geluid.MediaPlayer1().playState(), MediaSpeler::Speelt);
+            geluid.laad(module, KleineSoundfont);
+            QTRY_VERIFY_WITH_TIMEOUT(geluid.verbonden(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt,
+                                      10000);
+            geluid.MediaPlayer2().setFile(pad("lang.mid"));
+            geluid.MediaPlayer2().play();
+            QTRY_VERIFY_WITH_TIMEOUT(geluid.MediaPlayer2().positie() > 0, 10000);
+        }                       // ended while it plays
+        Geluidsmodule nogBezig; // and while it still loads
+        nogBezig.laad(module, KleineSoundfont);
+    }
+
+    // Without the module the program stays silent and nothing waits for an end that never
+    // comes: a wanted play ends once the load has failed, later plays at once.
+    void zonderModuleBlijftHetStil() {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("geluidsmodule niet te laden")));
+        Geluidsmodule geluid;
+        geluid.MediaPlayer1().setFile(pad("kort.mid"));
+        geluid.MediaPlayer1().play();
+        geluid.laad(pad("geen-module.so"));
+        QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt, 10000);
+        geluid.MediaPlayer2().play();
+        QCOMPARE(geluid.MediaPlayer2().playState(), MediaSpeler::Gestopt);
+        QVERIFY(!geluid.verbonden());
     }
 
     void zonderGeluidsapparaatSpeeltHetStil() {
