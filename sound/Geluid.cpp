@@ -109,10 +109,10 @@ struct Geluid::Binnen {
     // A paused SDL device still renders silence every period: only a closed one costs nothing.
     void sluitApparaat() {
         menger.sluitAf();
-        staatOpen.store(false, std::memory_order_release);
         // Waits for the callback to end: from here on render no longer runs.
         SDL_CloseAudioDevice(apparaat);
         apparaat = 0;
+        staatOpen.store(false, std::memory_order_release);
     }
 
     // The device thread, for the program's life: the device and the soundfont first, then the
