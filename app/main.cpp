@@ -3,9 +3,10 @@
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Scherm.h"
 #include "shell/ui/Schermen.h"
-#include "sound/Geluid.h"
+#include "sound/Geluidsmodule.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -51,6 +52,9 @@ int main(int argc, char* argv[]) {
     using namespace tralalino;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tralalino"));
+    // The program works in its own folder, where its sounds and data files are, from wherever
+    // it was started (bin/tralalino is a link to it).
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     // The message boxes speak Dutch: "Ja", "Nee".
     QTranslator qtNederlands;
@@ -61,13 +65,14 @@ int main(int argc, char* argv[]) {
     installeerToegankelijkheid();
     registreerAlleSchermen();
 
-    // The soundfont loads in the background while the intro shows, once the intro has been
-    // painted: on two cores its 150 MB would otherwise hold back the first window. It needs
-    // about a second; the background music starts three seconds after the intro.
-    Geluid geluid({}, Geluid::Begin::Later);
+    // The sound engine loads in the background while the intro shows, once the intro has been
+    // painted: on two cores its libraries and the soundfont's 150 MB would otherwise hold back
+    // the first window. It needs about a second; the background music starts three seconds
+    // after the intro.
+    Geluidsmodule geluid;
     Omgeving omgeving{{}, geluid.MediaPlayer1(), geluid.MediaPlayer2()};
     Schermen schermen(omgeving);
     schermen.start();
-    NaEersteBeeld naEersteBeeld(schermen.getoond(), [&geluid] { geluid.start(); });
+    NaEersteBeeld naEersteBeeld(schermen.getoond(), [&geluid] { geluid.laad(); });
     return QApplication::exec();
 }

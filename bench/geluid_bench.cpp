@@ -1,9 +1,11 @@
 // Measures the sound players: play to sound, CPU while both play, render speed beside the
 // fluidsynth and mpg123 command-line programs, end detection, soundfont load and memory, and
-// what reverb and chorus cost. Prints a Markdown report.
+// what reverb and chorus cost, and play to sound once the closed device has to open again.
+// Prints a Markdown report.
 // Run: bench_geluid [soundfont]; bench_geluid --galm [soundfont] measures reverb and chorus in
 // a process of its own, so that its memory figures start from nothing.
 
+#include "sound/Geluid.h"
 #include "sound/Menger.h"
 #include "sound/Synthesizer.h"
 #include "tests/sound/Maak.h"
@@ -11,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <SDL.h>
@@ -134,6 +137,58 @@ Uitgespeeld speelUit(Menger& menger, MediaSpeler& speler, const QString& pad) {
     uit.lengte = double(frames) / Rate;
     uit.gehoord = double(gehoord) / Rate;
     return uit;
+}
+
+// Play to the first block of the play handed to the device (its position leaves 0), through
+// the program's own device handling: with the device open, and after it has closed.
+void heropenen(const QString& soundfont, const QString& kort, const QString& mp3) {
+    constexpr auto SluitNa = std::chrono::milliseconds(100);
+    Geluid geluid(soundfont, Geluid::Begin::Nu, SluitNa);
+    if (!geluid.wachtTotKlaar(120000))
+        return;
+    std::printf("## Play to sound after the device has closed\n\nDriver `%s`; the device closes "
+                "after %lld ms of silence here (10 s in the program).\n\n",
+                qPrintable(geluid.apparaat()), static_cast<long long>(SluitNa.count()));
+    std::printf("| Play to the first block of the play handed to the device | device | n | "
+                "median | 90 %% | max |\n|---|---|---|---|---|---|\n");
+    for (const bool dicht : {false, true}) {
+        for (const QString& pad : {kort, mp3}) {
+            MediaSpeler& speler = geluid.MediaPlayer2();
+            speler.setFile(pad);
+            std::vector<double> vertraging;
+            for (int i = 0; i < 21; ++i) {
+                speler.stop();
+                const double stop = nu();
+                if (dicht)
+                    while (geluid.staatOpen() && nu() - stop < 10)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                if (geluid.staatOpen() == dicht) {
+                    // Not the case measured here: a play opens the device for the next round.
+                    speler.play();
+                    while (speler.positie() <= 0 && nu() - stop < 2)
+                        std::this_thread::sleep_for(std::chrono::microseconds(100));
+                    continue;
+                }
+                const double begin = nu();
+                speler.play();
+                while (speler.positie() <= 0 && nu() - begin < 2)
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                vertraging.push_back(nu() - begin);
+            }
+            speler.stop();
+            if (vertraging.empty())
+                continue;
+            std::sort(vertraging.begin(), vertraging.end());
+            const size_t n = vertraging.size();
+            std::printf("| %s | %s | %zu | %.1f ms | %.1f ms | %.1f ms |\n",
+                        qPrintable(QFileInfo(pad).fileName()), dicht ? "closed" : "open", n,
+                        1000 * vertraging[n / 2], 1000 * vertraging[n * 9 / 10],
+                        1000 * vertraging.back());
+        }
+    }
+    std::printf("\n");
 }
 
 long residentKiB() {
@@ -525,7 +580,8 @@ int main(int argc, char** argv) {
     std::printf("| soundfont load, three synthesizers | %.2f s wall, %.2f s CPU |\n", laden,
                 ladenCpu);
     std::printf("| resident memory while both players sound | %.0f MiB |\n", resident / 1024.0);
-    std::printf("| peak resident memory of the whole run | %.0f MiB |\n",
+    std::printf("| peak resident memory of the whole run | %.0f MiB |\n\n",
                 piekGeheugenKiB() / 1024.0);
+    heropenen(soundfont, pad("kort.mid"), pad("stuk.mp3"));
     return 0;
 }

@@ -10,7 +10,8 @@
 //     change on the screen (XDamage on the root window) before 400 ms without any change:
 //     start screen to main menu, main menu to a song list, a list to the next (three times),
 //     main menu to the composer menu with its 46 buttons;
-//   - CPU time of all threads over 5 s on a song list, where the music is off;
+//   - CPU time of all threads over 5 s on a song list, where the music is off: from 1 s after
+//     the click, while the output device is still open, and from 17 s, once it has closed;
 //   - peak resident memory (VmHWM) at the end of the round.
 // Prints each round and then a Markdown summary.
 
@@ -290,10 +291,16 @@ int main(int argc, char* argv[]) {
             };
             const auto menu = klik(Starten, "switch: start screen to main menu");
             const auto lijst = klik(LeukeDeuntjes, "switch: main menu to a song list");
-            // On the song list both players are silent.
+            // On the song list both players are silent. The output device stays open until the
+            // stopped background music has rung out (at most 5 s) and 10 s of silence followed.
             x.beweeg(x.schermB - 1, x.schermH - 1);
             x.pomp(1000);
-            const double c0 = cpuMs(pid);
+            double c0 = cpuMs(pid);
+            x.pomp(5000);
+            const double open = (cpuMs(pid) - c0) / 5000 * 100;
+            r["program: CPU on a song list, 1-6 s, device open"].voegToe(open);
+            x.pomp(11000);
+            c0 = cpuMs(pid);
             x.pomp(5000);
             const double idle = (cpuMs(pid) - c0) / 5000 * 100;
             r["program: idle CPU, music off"].voegToe(idle);
@@ -306,9 +313,9 @@ int main(int argc, char* argv[]) {
             r["program: VmHWM"].voegToe(hwm);
             auto ms = [](std::optional<double> v) { return v ? *v : NAN; };
             std::printf(", start screen %7.1f ms, menu %5.1f, list %5.1f, next %5.1f %5.1f %5.1f, "
-                        "composers %5.1f ms, idle CPU %.2f %%, VmHWM %.1f MiB\n",
+                        "composers %5.1f ms, CPU %.2f %% then idle %.2f %%, VmHWM %.1f MiB\n",
                         *start - t0, ms(menu), ms(lijst), ms(volgende[0]), ms(volgende[1]),
-                        ms(volgende[2]), ms(klassiek), idle, hwm);
+                        ms(volgende[2]), ms(klassiek), open, idle, hwm);
             std::fflush(stdout);
             stop(pid);
         }

@@ -4,6 +4,7 @@
 #include "sound/Menger.h"
 
 #include <SDL.h>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <dlfcn.h>
@@ -32,17 +33,23 @@ void alsaZwijgt() {
 } // namespace
 
 struct Geluid::Binnen {
+    explicit Binnen(std::chrono::milliseconds sluitNa) : menger(sluitNa) {}
+
     Menger menger;
     QString soundfont;
-    std::thread opstart;
+    std::thread draad;
+    std::atomic<bool> einde{false};
+    std::atomic<bool> staatOpen{false};
+
+    // The device thread's, and the destructor's once that thread has ended.
     SDL_AudioDeviceID apparaat = 0;
     bool stilleDriver = false; // opened through SDL_AudioInit("dummy")
     bool subsysteem = false;   // opened through SDL_InitSubSystem
-    QString driver;
 
     mutable std::mutex slot;
     std::condition_variable klaarGemeld;
     bool klaar = false;
+    QString driver;
 
     static void terugroep(void* menger, Uint8* stroom, int bytes) {
         static_cast<Menger*>(menger)->render(reinterpret_cast<float*>(stroom),
@@ -62,13 +69,17 @@ struct Geluid::Binnen {
         return SDL_OpenAudioDevice(nullptr, 0, &wens, &gekregen, 0);
     }
 
+    // The first time, and again after a close: on the driver found then, or on the silent one
+    // when that device fails.
     void openApparaat() {
-        alsaZwijgt();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            subsysteem = true;
-            apparaat = open();
+        menger.heropen();
+        if (!subsysteem && !stilleDriver) {
+            alsaZwijgt();
+            subsysteem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         }
-        if (!apparaat) {
+        if (subsysteem || stilleDriver)
+            apparaat = open();
+        if (!apparaat && !stilleDriver) {
             qCWarning(lcSound).noquote()
                 << QStringLiteral("geen geluidsapparaat (%1); er klinkt niets")
                        .arg(QString::fromUtf8(SDL_GetError()));
@@ -82,8 +93,12 @@ struct Geluid::Binnen {
             }
         }
         if (apparaat) {
-            driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
+            {
+                std::lock_guard lock(slot);
+                driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
+            }
             SDL_PauseAudioDevice(apparaat, 0);
+            staatOpen.store(true, std::memory_order_release);
         } else {
             qCWarning(lcSound).noquote()
                 << QStringLiteral("ook het stille geluidsapparaat opent niet (%1)")
@@ -91,16 +106,43 @@ struct Geluid::Binnen {
         }
     }
 
-    void start() {
+    // A paused SDL device still renders silence every period: only a closed one costs nothing.
+    void sluitApparaat() {
+        menger.sluitAf();
+        // Waits for the callback to end: from here on render no longer runs.
+        SDL_CloseAudioDevice(apparaat);
+        apparaat = 0;
+        staatOpen.store(false, std::memory_order_release);
+    }
+
+    // The device thread, for the program's life: the device and the soundfont first, then the
+    // device closes after the silence and opens for the next play. A play that comes while it
+    // closes finds it open again: the check follows the close.
+    void leef() {
         openApparaat();
         menger.laadSoundfont(soundfont);
-        std::lock_guard lock(slot);
-        klaar = true;
+        {
+            std::lock_guard lock(slot);
+            klaar = true;
+        }
         klaarGemeld.notify_all();
+        for (;;) {
+            menger.wekker().wacht();
+            if (einde.load(std::memory_order_acquire))
+                return;
+            if (apparaat && menger.langStil())
+                sluitApparaat();
+            if (!apparaat && menger.heeftApparaatNodig())
+                openApparaat();
+        }
     }
 };
 
-Geluid::Geluid(const QString& soundfont, Begin begin) : binnen_(std::make_unique<Binnen>()) {
+Geluid::Geluid(const QString& soundfont, Begin begin)
+    : Geluid(soundfont, begin, Menger::StilVoorSluiten) {}
+
+Geluid::Geluid(const QString& soundfont, Begin begin, std::chrono::milliseconds sluitNa)
+    : binnen_(std::make_unique<Binnen>(sluitNa)) {
     // Otherwise SDL turns SIGINT and SIGTERM into events that nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     binnen_->soundfont = soundfont;
@@ -109,13 +151,16 @@ Geluid::Geluid(const QString& soundfont, Begin begin) : binnen_(std::make_unique
 }
 
 void Geluid::start() {
-    if (!binnen_->opstart.joinable())
-        binnen_->opstart = std::thread([b = binnen_.get()] { b->start(); });
+    if (!binnen_->draad.joinable())
+        binnen_->draad = std::thread([b = binnen_.get()] { b->leef(); });
 }
 
 Geluid::~Geluid() {
-    if (binnen_->opstart.joinable())
-        binnen_->opstart.join();
+    // The device thread ends after the step it is taking: opening, loading or closing.
+    binnen_->einde.store(true, std::memory_order_release);
+    binnen_->menger.wekker().wek();
+    if (binnen_->draad.joinable())
+        binnen_->draad.join();
     // After this the callback no longer runs, and the players can go.
     if (binnen_->apparaat)
         SDL_CloseAudioDevice(binnen_->apparaat);
@@ -141,6 +186,10 @@ bool Geluid::wachtTotKlaar(int ms) {
 QString Geluid::apparaat() const {
     std::lock_guard lock(binnen_->slot);
     return binnen_->klaar ? binnen_->driver : QString();
+}
+
+bool Geluid::staatOpen() const {
+    return binnen_->staatOpen.load(std::memory_order_acquire);
 }
 
 } // namespace tralalino

@@ -3,6 +3,7 @@
 #include "sound/MediaSpeler.h"
 
 #include <QString>
+#include <chrono>
 #include <memory>
 
 namespace tralalino {
@@ -12,18 +13,23 @@ class Menger;
 // The program's sound: both players on one output device. Construction returns at once; the
 // device opens and the soundfont loads on a thread of their own, and a play asked for before
 // then sounds as soon as they are ready. Without a sound device the players run on a silent
-// one, so they still report the end of a file. The destructor ends both, also while they play.
+// one, so they still report the end of a file. Once all has been silent for a while the device
+// closes, so that the idle program costs no CPU; a play opens it again and sounds from its
+// beginning. The destructor ends both players, also while they play.
 class Geluid {
 public:
     // soundfont: empty for the installed General MIDI soundfont. Begin::Later waits for
     // start(), so that a program can show its first window before the soundfont loads.
     enum class Begin { Nu, Later };
     explicit Geluid(const QString& soundfont = {}, Begin begin = Begin::Nu);
+    // sluitNa: the silence before the device closes, in place of Menger::StilVoorSluiten.
+    Geluid(const QString& soundfont, Begin begin, std::chrono::milliseconds sluitNa);
     ~Geluid();
     Geluid(const Geluid&) = delete;
     Geluid& operator=(const Geluid&) = delete;
 
-    // Opens the device and loads the soundfont on their own thread; a second call does nothing.
+    // Opens the device and loads the soundfont on a thread of their own, which then closes and
+    // opens the device for the rest of the program's life; a second call does nothing.
     void start();
 
     MediaSpeler& MediaPlayer1();
@@ -33,6 +39,8 @@ public:
     bool wachtTotKlaar(int ms);
     // The device in use ("pulseaudio", "alsa", "dummy", ...), once ready.
     QString apparaat() const;
+    // Whether the device is open now.
+    bool staatOpen() const;
 
     struct Binnen;
 

@@ -12,7 +12,8 @@
 
 namespace tralalino {
 
-Menger::Menger() : klad_(2 * KladFrames) {}
+Menger::Menger(std::chrono::milliseconds sluitNa)
+    : klad_(2 * KladFrames), sluitNa_(long(sluitNa.count()) * Samplerate / 1000) {}
 
 Menger::~Menger() = default;
 
@@ -88,7 +89,23 @@ QString Menger::laadSoundfont(const QString& soundfont) {
     return geladen;
 }
 
+void Menger::heropen() noexcept {
+    stilleFrames_ = 0;
+    langStil_.store(false, std::memory_order_release);
+    afgesloten_.store(false, std::memory_order_release);
+}
+
+bool Menger::heeftApparaatNodig() const noexcept {
+    const Synthesizer* reserve = reserve_.load(std::memory_order_acquire);
+    return speler1_.klinkt() || speler2_.klinkt() || (reserve && reserve->klinktNa());
+}
+
 void Menger::render(float* uit, int frames) noexcept {
+    if (afgesloten_.load(std::memory_order_acquire)) {
+        std::memset(uit, 0, sizeof(float) * 2 * size_t(frames));
+        return;
+    }
+    const int alleFrames = frames;
     while (frames > 0) {
         const int n = std::min(frames, KladFrames);
         std::memset(uit, 0, sizeof(float) * 2 * size_t(n));
@@ -100,6 +117,17 @@ void Menger::render(float* uit, int frames) noexcept {
             uit[i] = std::clamp(uit[i], -1.0f, 1.0f);
         uit += 2 * n;
         frames -= n;
+    }
+    if (heeftApparaatNodig()) {
+        stilleFrames_ = 0;
+        if (langStil_.load(std::memory_order_relaxed))
+            langStil_.store(false, std::memory_order_release);
+    } else if (!langStil_.load(std::memory_order_relaxed)) {
+        stilleFrames_ += alleFrames;
+        if (stilleFrames_ >= sluitNa_) {
+            langStil_.store(true, std::memory_order_release);
+            wekker_.wek();
+        }
     }
 }
 

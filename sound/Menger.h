@@ -1,10 +1,12 @@
 #pragma once
 
 #include "sound/Speler.h"
+#include "sound/Wekker.h"
 
 #include <QString>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -17,8 +19,11 @@ struct Synthesizer;
 class Menger {
 public:
     static constexpr int Samplerate = Speler::Samplerate;
+    // How long all must have been silent before the output device may close: long enough that
+    // the next click of a child who is choosing songs sounds at once.
+    static constexpr std::chrono::milliseconds StilVoorSluiten{10000};
 
-    Menger();
+    explicit Menger(std::chrono::milliseconds sluitNa = StilVoorSluiten);
     ~Menger();
 
     Speler& MediaPlayer1() { return speler1_; }
@@ -40,6 +45,20 @@ public:
     // Audio thread: writes the next frames (interleaved stereo float).
     void render(float* uit, int frames) noexcept;
 
+    // For the owner of the output device, which opens it for sound and closes it once all has
+    // been silent for sluitNa. Woken at every play, and by render when that silence is reached.
+    Wekker& wekker() { return wekker_; }
+    // All has been silent for sluitNa.
+    bool langStil() const { return langStil_.load(std::memory_order_acquire); }
+    // Any thread: from now on render writes silence and leaves the players alone, so that a
+    // play that comes while the device closes waits for it to open again.
+    void sluitAf() noexcept { afgesloten_.store(true, std::memory_order_release); }
+    // While render cannot run: renders again, and counts the silence anew.
+    void heropen() noexcept;
+    // Audio thread, or while render cannot run: a play is current or on its way, or a
+    // synthesizer rings out.
+    bool heeftApparaatNodig() const noexcept;
+
 private:
     static constexpr int KladFrames = 4096;
 
@@ -47,9 +66,14 @@ private:
     // it, so [0] goes last.
     std::array<std::unique_ptr<Synthesizer>, 3> synthesizers_;
     std::atomic<Synthesizer*> reserve_{nullptr};
-    Speler speler1_{QStringLiteral("MediaPlayer1")};
-    Speler speler2_{QStringLiteral("MediaPlayer2")};
+    Wekker wekker_;
+    Speler speler1_{QStringLiteral("MediaPlayer1"), &wekker_};
+    Speler speler2_{QStringLiteral("MediaPlayer2"), &wekker_};
     std::vector<float> klad_;
+    const long sluitNa_; // frames
+    std::atomic<bool> afgesloten_{false};
+    std::atomic<bool> langStil_{false};
+    long stilleFrames_ = 0; // audio side
 };
 
 } // namespace tralalino

@@ -4,6 +4,7 @@
 #include "shell/Logboek.h"
 #include "sound/MidiBestand.h"
 #include "sound/Synthesizer.h"
+#include "sound/Wekker.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -181,7 +182,7 @@ Bron* maakBron(const QString& naam, const QString& pad) {
 
 } // namespace
 
-Speler::Speler(QString naam) : naam_(std::move(naam)) {
+Speler::Speler(QString naam, Wekker* wekker) : naam_(std::move(naam)), wekker_(wekker) {
     bibliothekenKlaar();
 }
 
@@ -217,6 +218,8 @@ void Speler::play() {
     bron->generatie = generatie_;
     toestand_.store(generatie_ << 8 | Speelt, std::memory_order_release);
     post(bron);
+    if (wekker_)
+        wekker_->wek();
 }
 
 void Speler::stop() {
@@ -274,6 +277,14 @@ void Speler::render(float* uit, int frames, float* kladblok) noexcept {
         renderMp3(uit, frames, kladblok);
     else
         renderMidi(uit, frames, kladblok);
+}
+
+bool Speler::klinkt() const noexcept {
+    const Bron* post = postbus_.load(std::memory_order_acquire);
+    if (huidig_ || (post && post != stopTeken()))
+        return true;
+    const Synthesizer* synth = synth_.load(std::memory_order_acquire);
+    return synth && synth->klinktNa();
 }
 
 void Speler::beeindig() noexcept {

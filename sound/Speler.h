@@ -9,6 +9,7 @@
 namespace tralalino {
 
 struct Synthesizer;
+class Wekker;
 
 // One player: a synthesizer for MIDI, a decoder for MP3. The user-interface side
 // (setFile, play, stop, playState) prepares each play off the audio thread and hands it over
@@ -18,7 +19,8 @@ class Speler : public MediaSpeler {
 public:
     static constexpr int Samplerate = 44100;
 
-    explicit Speler(QString naam);
+    // wekker: woken at every play, so that a closed output device opens again.
+    explicit Speler(QString naam, Wekker* wekker = nullptr);
     ~Speler() override; // only when render can no longer run
     Speler(const Speler&) = delete;
     Speler& operator=(const Speler&) = delete;
@@ -40,6 +42,9 @@ public:
     // Audio thread: adds the next frames (interleaved stereo float) to uit. kladblok holds at
     // least 2 * frames floats.
     void render(float* uit, int frames, float* kladblok) noexcept;
+    // Audio thread, or while render cannot run: whether the player needs the device, because
+    // a play is current or waits in the mailbox, or its synthesizer rings out.
+    bool klinkt() const noexcept;
 
     struct Bron;
 
@@ -53,6 +58,7 @@ private:
     Synthesizer* schoneSynthesizer() noexcept;
 
     const QString naam_;
+    Wekker* const wekker_;
     QString bestand_;
     bool nieuwBestand_ = true;
     uint32_t generatie_ = 0; // UI side count of plays and stops

@@ -3,18 +3,28 @@
 
 #include "Maak.h"
 #include "sound/Geluid.h"
+#include "sound/Geluidsmodule.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <chrono>
 
 using namespace tralalino;
 using namespace tralalino::test;
+using namespace std::chrono_literals;
 
 namespace {
 const QString KleineSoundfont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+
+// Polls every millisecond, so that the next step comes at a time of the test's choosing.
+bool wachtTotGestopt(const MediaSpeler& speler, int ms) {
+    for (int i = 0; i < ms && speler.playState() != MediaSpeler::Gestopt; ++i)
+        QThread::msleep(1);
+    return speler.playState() == MediaSpeler::Gestopt;
+}
 
 // Sets an environment variable for one test and puts the old value back.
 class Omgeving {
@@ -50,6 +60,7 @@ private slots:
         QVERIFY(
             schrijf(pad("kort.mid"), maakMidi({{0, Kwart / 2, 60}, {Kwart / 2, Kwart / 2, 64}})));
         QVERIFY(schrijf(pad("lang.mid"), maakMidi({{0, 40 * Kwart, 60}, {0, 40 * Kwart, 64}})));
+        QVERIFY(schrijf(pad("leeg.mid"), maakMidi({})));
         QVERIFY(!maakMp3(QDir(map_.path()), QStringLiteral("toon"), 44100, 5 * 44100).isEmpty());
     }
 
@@ -65,6 +76,43 @@ private slots:
         QVERIFY(!geluid.apparaat().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer2().playState(), MediaSpeler::Gestopt, 10000);
         QCOMPARE(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt);
+    }
+
+    // The program's players before and after the sound module has loaded: a play asked for
+    // before sounds once it is there, and ends.
+    void deModuleNeemtDeSpelersOver() {
+        const QString module = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP") + "/geluid.so";
+        QVERIFY2(QFileInfo::exists(module), qPrintable(module));
+        {
+            Geluidsmodule geluid;
+            geluid.MediaPlayer1().setFile(pad("kort.mid"));
+            geluid.MediaPlayer1().play();
+            QCOMPARE(geluid.MediaPlayer1().playState(), MediaSpeler::Speelt);
+            geluid.laad(module, KleineSoundfont);
+            QTRY_VERIFY_WITH_TIMEOUT(geluid.verbonden(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt,
+                                      10000);
+            geluid.MediaPlayer2().setFile(pad("lang.mid"));
+            geluid.MediaPlayer2().play();
+            QTRY_VERIFY_WITH_TIMEOUT(geluid.MediaPlayer2().positie() > 0, 10000);
+        }                       // ended while it plays
+        Geluidsmodule nogBezig; // and while it still loads
+        nogBezig.laad(module, KleineSoundfont);
+    }
+
+    // Without the module the program stays silent and nothing waits for an end that never
+    // comes: a wanted play ends once the load has failed, later plays at once.
+    void zonderModuleBlijftHetStil() {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("geluidsmodule niet te laden")));
+        Geluidsmodule geluid;
+        geluid.MediaPlayer1().setFile(pad("kort.mid"));
+        geluid.MediaPlayer1().play();
+        geluid.laad(pad("geen-module.so"));
+        QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt, 10000);
+        geluid.MediaPlayer2().play();
+        QCOMPARE(geluid.MediaPlayer2().playState(), MediaSpeler::Gestopt);
+        QVERIFY(!geluid.verbonden());
     }
 
     void zonderGeluidsapparaatSpeeltHetStil() {
@@ -137,6 +185,97 @@ private slots:
             QCOMPARE(geluid.MediaPlayer1().playState(), MediaSpeler::Speelt);
             QCOMPARE(geluid.MediaPlayer2().playState(), MediaSpeler::Speelt);
         }
+    }
+
+    // After the silence the device closes; a play opens it again on the driver found at the
+    // start, and is heard from its beginning: each open of the disk driver starts its file
+    // anew. Without a sound card the silent driver opens again, without a second warning.
+    void sluitNaDeStilteEnOpentVoorEenPlay_data() {
+        QTest::addColumn<QByteArray>("driver");
+        QTest::newRow("disk") << QByteArray("disk");
+        QTest::newRow("zonder geluidsapparaat") << QByteArray("geen-apparaat");
+    }
+    void sluitNaDeStilteEnOpentVoorEenPlay() {
+        QFETCH(QByteArray, driver);
+        const QString opname = pad("heropend.raw");
+        Omgeving omgeving("SDL_AUDIODRIVER", driver);
+        Omgeving bestand("SDL_DISKAUDIOFILE", QFile::encodeName(opname));
+        if (driver != "disk")
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("geen geluidsapparaat")));
+        {
+            Geluid geluid(KleineSoundfont, Geluid::Begin::Nu, 300ms);
+            QVERIFY(geluid.wachtTotKlaar(20000));
+            const QString gebruikt = geluid.apparaat();
+            QTRY_VERIFY_WITH_TIMEOUT(!geluid.staatOpen(), 10000);
+            MediaSpeler& speler = geluid.MediaPlayer1();
+            speler.setFile(pad("kort.mid"));
+            speler.play();
+            QCOMPARE(speler.playState(), MediaSpeler::Speelt);
+            QTRY_VERIFY_WITH_TIMEOUT(geluid.staatOpen(), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(speler.playState(), MediaSpeler::Gestopt, 10000);
+            QCOMPARE(geluid.apparaat(), gebruikt);
+            QTRY_VERIFY_WITH_TIMEOUT(!geluid.staatOpen(), 10000);
+        }
+        if (driver != "disk")
+            return;
+        QFile f(opname);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray data = f.readAll();
+        const auto* samples = reinterpret_cast<const float*>(data.constData());
+        const size_t n = size_t(data.size()) / sizeof(float);
+        size_t begin = 0;
+        while (begin < n && std::fabs(samples[begin]) < 1e-3f)
+            ++begin;
+        // The piano note from its attack, in the first period of the opened device.
+        QVERIFY2(begin < 2 * 256, qPrintable(QString::number(begin)));
+        QVERIFY2(piek(samples, n) > 0.01f && piek(samples, n) < 0.4f,
+                 qPrintable(QString::number(piek(samples, n))));
+    }
+
+    // The device closes as soon as a play has died away; the next plays come at every moment
+    // of that, 4 ms apart from one to the next: before, while and after it closes. Each one
+    // sounds and ends.
+    void eenPlayTerwijlHetApparaatSluitKlinktToch() {
+        Geluid geluid(KleineSoundfont, Geluid::Begin::Nu, 0ms);
+        QVERIFY(geluid.wachtTotKlaar(20000));
+        MediaSpeler& speler = geluid.MediaPlayer2();
+        speler.setFile(pad("leeg.mid"));
+        for (int wachten = 0; wachten < 160; wachten += 4) {
+            speler.play();
+            QVERIFY2(wachtTotGestopt(speler, 5000), qPrintable(QString::number(wachten)));
+            QThread::msleep(wachten);
+        }
+    }
+
+    // The destructor in each state of the device thread ends without a hang.
+    void eindigtInElkeToestand_data() {
+        QTest::addColumn<int>("stap");
+        QTest::newRow("nooit begonnen, een play gevraagd") << 0;
+        QTest::newRow("dicht") << 1;
+        QTest::newRow("dicht, een play op komst") << 2;
+        QTest::newRow("tijdens het sluiten") << 3;
+    }
+    void eindigtInElkeToestand() {
+        QFETCH(int, stap);
+        Geluid geluid(KleineSoundfont, stap ? Geluid::Begin::Nu : Geluid::Begin::Later, 0ms);
+        MediaSpeler& speler = geluid.MediaPlayer1();
+        speler.setFile(pad("leeg.mid"));
+        if (stap == 0) {
+            speler.play();
+            return;
+        }
+        QVERIFY(geluid.wachtTotKlaar(20000));
+        if (stap == 3) {
+            speler.play();
+            QVERIFY(wachtTotGestopt(speler, 5000));
+            // Its synthesizer rings out for 50 ms; then the device closes.
+            QThread::msleep(50);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!geluid.staatOpen(), 10000);
+        if (stap == 2)
+            speler.play();
     }
 
     void deGeinstalleerdeSoundfont() {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sound/MediaSpeler.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <thread>
+
+namespace tralalino {
+
+class Geluidsmotor;
+
+// The program's sound, from a module of its own (geluid.so in the program folder). Its
+// libraries, FluidSynth, SDL, mpg123 and some forty that they bring, would otherwise load
+// before the first window. The players are there from the start: what a screen asks of them
+// before the module has loaded is passed on once it has. Without the module the program runs
+// on, silent, and one line says so. Made, used and ended on one thread (the user interface's).
+class Geluidsmodule {
+public:
+    Geluidsmodule();
+    ~Geluidsmodule(); // waits for a load under way, then ends the engine
+    Geluidsmodule(const Geluidsmodule&) = delete;
+    Geluidsmodule& operator=(const Geluidsmodule&) = delete;
+
+    // Loads the module on a thread of its own; a second call does nothing. The players pass
+    // everything on from the first turn of the event loop after it has loaded.
+    void laad(const QString& module = standaardModule(), const QString& soundfont = {});
+    // Beside the program itself.
+    static QString standaardModule();
+
+    MediaSpeler& MediaPlayer1();
+    MediaSpeler& MediaPlayer2();
+    // The engine's players are in use (false before, and for ever without a module).
+    bool verbonden() const;
+
+    class Doorgever;
+
+private:
+    void verbind();
+
+    QObject context_; // the queued hand-over runs on its thread, and is dropped with it
+    std::unique_ptr<Doorgever> speler1_;
+    std::unique_ptr<Doorgever> speler2_;
+    std::unique_ptr<Geluidsmotor> motor_; // written by the loading thread, then read here
+    std::thread lader_;
+    bool verbonden_ = false;
+};
+
+} // namespace tralalino
