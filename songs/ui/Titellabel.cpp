@@ -1,8 +1,9 @@
 #include "songs/ui/Titellabel.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace tralalino {
 
@@ -20,17 +21,26 @@ double Titellabel::haloBreedte() const {
 void Titellabel::paintEvent(QPaintEvent*) {
     const QRect r = contentsRect();
     const double f = versmalling();
-    QPainterPath pad;
-    pad.addText(0, fontMetrics().ascent(), font(), text());
     const QColor halo =
         parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white);
+    const QPointF basis(0, fontMetrics().ascent());
 
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     p.translate(r.left(), r.top());
-    p.scale(f, 1.0);
-    p.strokePath(pad, QPen(halo, haloBreedte(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.fillPath(pad, palette().color(QPalette::WindowText));
+    if (f < 1.0)
+        p.scale(f, 1.0);
+    // The halo is a ring of copies of the text around it: it looks like a stroke around the
+    // letters, but comes from the glyph cache. Stroking the outlines took most of a list
+    // screen's first paint.
+    p.setPen(halo);
+    const double straal = haloBreedte() / 2;
+    constexpr int Kopieen = 16;
+    for (int i = 0; i < Kopieen; ++i) {
+        const double hoek = 2 * std::numbers::pi * i / Kopieen;
+        p.drawText(basis + QPointF(straal * std::cos(hoek), straal * std::sin(hoek)), text());
+    }
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(basis, text());
 }
 
 } // namespace tralalino
