@@ -81,7 +81,8 @@ private slots:
     // The program's players before and after the sound module has loaded: a play asked for
     // before sounds once it is there, and ends.
     void deModuleNeemtDeSpelersOver() {
-        const QString module = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP") + "/geluid.so";
+        const QString module =
+            qEnvironmentVariable("TRALALINO_PROGRAMMAMAP") + "/modules/geluid.so";
         QVERIFY2(QFileInfo::exists(module), qPrintable(module));
         {
             Geluidsmodule geluid;
