@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <fontconfig/fontconfig.h>
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -50,6 +52,9 @@ private:
 
 int main(int argc, char* argv[]) {
     using namespace tralalino;
+    // fontconfig reads its configuration and font caches on a thread of its own while the
+    // application connects to the display: the intro's texts are the program's first.
+    std::thread lettertypen([] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tralalino"));
     // The program works in its own folder, where its sounds and data files are, from wherever
@@ -62,6 +67,7 @@ int main(int argc, char* argv[]) {
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtNederlands);
 
+    lettertypen.join();
     installeerToegankelijkheid();
     registreerAlleSchermen();
 

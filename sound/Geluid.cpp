@@ -93,11 +93,12 @@ struct Geluid::Binnen {
             }
         }
         if (apparaat) {
+            // First: until then the device plays silence.
+            SDL_PauseAudioDevice(apparaat, 0);
             {
                 std::lock_guard lock(slot);
                 driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
             }
-            SDL_PauseAudioDevice(apparaat, 0);
             staatOpen.store(true, std::memory_order_release);
         } else {
             qCWarning(lcSound).noquote()

@@ -1,4 +1,4 @@
-// The entry point of the sound module (geluid.so beside the program).
+// The entry point of the sound module (modules/geluid.so in the program folder).
 
 #include "sound/Geluid.h"
 #include "sound/Geluidsmotor.h"

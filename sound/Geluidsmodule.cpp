@@ -67,7 +67,7 @@ Geluidsmodule::~Geluidsmodule() {
 }
 
 QString Geluidsmodule::standaardModule() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/geluid.so");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/modules/geluid.so");
 }
 
 void Geluidsmodule::laad(const QString& module, const QString& soundfont) {

@@ -11,7 +11,7 @@ namespace tralalino {
 
 class Geluidsmotor;
 
-// The program's sound, from a module of its own (geluid.so in the program folder). Its
+// The program's sound, from a module of its own (modules/geluid.so in the program folder). Its
 // libraries, FluidSynth, SDL, mpg123 and some forty that they bring, would otherwise load
 // before the first window. The players are there from the start: what a screen asks of them
 // before the module has loaded is passed on once it has. Without the module the program runs
@@ -26,7 +26,7 @@ public:
     // Loads the module on a thread of its own; a second call does nothing. The players pass
     // everything on from the first turn of the event loop after it has loaded.
     void laad(const QString& module = standaardModule(), const QString& soundfont = {});
-    // Beside the program itself.
+    // In the folder "modules" of the program folder.
     static QString standaardModule();
 
     MediaSpeler& MediaPlayer1();

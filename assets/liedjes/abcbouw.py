@@ -6,6 +6,9 @@
     abcbouw.py deuntje BRON.abc UIT.mid  a tune played straight from a list
     abcbouw.py eigen  BRON.abc UIT.mid   the source as it stands, with its own arrangement
     abcbouw.py blad   BRON.abc UIT.gif   sheet music with the first stanza's words
+    abcbouw.py strofen BRON.abc          prints the number of stanzas
+    abcbouw.py strofe BRON.abc K         prints stanza K (from 1) for the sung version, as ABC;
+                                         with K = 0 its introduction
     --tijden PAD      with blad: also the short tune's bar timing (PAD is beside that tune)
     --herkomst MAP    also write MAP/<UIT>.txt naming the source and its SHA-256
 
@@ -69,14 +72,24 @@ class Bron:
                 return int(m.group(1))
         return 0
 
-    def lichaam(self, strofe, met_tekst=True):
-        """Music lines with the words of one stanza (0-based), or none."""
+    def lichaam(self, strofe, met_tekst=True, refrein=False):
+        """Music lines with the words of one stanza (0-based), or none. A line with fewer w:
+        lines than that has no words, or with refrein its first (a refrain written once)."""
         uit = []
         for muziek, woorden in self.groepen:
             uit.append(muziek)
             if met_tekst and strofe < len(woorden):
                 uit.append(woorden[strofe])
+            elif met_tekst and refrein and woorden:
+                uit.append(woorden[0])
         return uit
+
+    def slotregel(self):
+        """The last music line: the introduction. None in a tune with several voices."""
+        if any(m.startswith("V:") or "[V:" in m for m, _ in self.groepen):
+            return []
+        muziek = [m for m, _ in self.groepen if not re.match(r"[A-Za-z]:|%", m)]
+        return muziek[-1:]
 
 
 def breuk(tekst, standaard):
@@ -141,17 +154,21 @@ def drumpatroon(bron):
             "2/2": ("dd", "35 38", "70 55")}.get(m, ("dd", "35 42", "70 45"))
 
 
+# The accompaniment of each kind of tune: full pattern or light, then the programs and volumes
+# of chords and bass. "zang": under the synthetic voice of the sung versions.
+ARRANGEMENTEN = {
+    "kort": {"vol": False, "chordprog": 24, "bassprog": 32, "chordvol": 45, "bassvol": 55},
+    "lang": {"vol": True, "chordprog": 48, "bassprog": 32, "chordvol": 55, "bassvol": 70},
+    "zang": {"vol": False, "chordprog": 0, "bassprog": 32, "chordvol": 50, "bassvol": 65},
+}
+
+
 def midi_kop(bron, modus):
     kop = list(bron.kop)
     k = kop.pop()  # K: comes last; directives go before it
-    vol = modus == "lang"
-    kop.append("%%MIDI gchord " + begeleiding(bron, vol))
-    if vol:
-        kop += ["%%MIDI chordprog 48", "%%MIDI bassprog 32", "%%MIDI chordvol 55",
-                "%%MIDI bassvol 70"]
-    else:
-        kop += ["%%MIDI chordprog 24", "%%MIDI bassprog 32", "%%MIDI chordvol 45",
-                "%%MIDI bassvol 55"]
+    arrangement = ARRANGEMENTEN[modus]
+    kop.append("%%MIDI gchord " + begeleiding(bron, arrangement["vol"]))
+    kop += [f"%%MIDI {naam} {waarde}" for naam, waarde in arrangement.items() if naam != "vol"]
     kop.append(k)
     return kop
 
@@ -160,7 +177,7 @@ def intro(bron, programma):
     """The last music line, played before the first stanza."""
     if not bron.groepen:
         return []
-    return ["%%MIDI program " + str(programma), bron.groepen[-1][0]]
+    return ["%%MIDI program " + str(programma)] + bron.slotregel()
 
 
 def slotakkoord(bron):
@@ -196,6 +213,13 @@ def maak_lang(bron):
             uit += ["%%MIDI drum " + patroon + " " + drums + " " + sterk, "%%MIDI drumon"]
         uit += bron.lichaam(strofe if strofe is not None else 0, strofe is not None)
     return uit + slotakkoord(bron)
+
+
+def maak_zangstrofe(bron, k):
+    """Stanza k (from 1) under the sung voice, a refrain written once sung again; with k = 0
+    the introduction, played on the tune's own instrument without words."""
+    uit = midi_kop(bron, "zang")
+    return uit + (bron.lichaam(k - 1, refrein=True) if k > 0 else bron.slotregel())
 
 
 def maak_deuntje(bron):
@@ -269,7 +293,7 @@ def schrijf_maattijden(bron, svg, naar_gif, uit):
     maat_tikken = breuk(maat(bron), Fraction(1)) * 4 * divisie
     seconden = float(maat_tikken) * tempo / divisie / 1e6
     balken = lambda muziek: len(re.split(r":?\|[\]|:]?", muziek.split("%")[0])) - 1
-    voorspel = balken(bron.groepen[-1][0]) if bron.groepen else 0
+    voorspel = sum(balken(m) for m in bron.slotregel())
     with open(svg, encoding="utf-8") as f:
         tekens = [dict(re.findall(r'(\w+)="([^"]*)"', m)) for m in re.findall(r"<abc ([^>]*)/>", f.read())]
     volgorde = lambda t: (int(t["row"]), int(t["col"]))
@@ -345,19 +369,24 @@ def schrijf_blad(bron, uit, breedte=1000, hoogte=730, tijden=None):
 
 def main():
     p = argparse.ArgumentParser()
-    # patroon: prints the light accompaniment pattern of the source's metre, for the sung
-    # versions (assets/zang/maak-lied.sh), so that both builds accompany a metre alike.
-    p.add_argument("modus", choices=["kort", "lang", "deuntje", "eigen", "blad", "patroon"])
+    # strofen and strofe: for the sung versions (assets/zang/maak-lied.sh), so that both
+    # builds read a source and accompany a metre alike.
+    p.add_argument("modus", choices=["kort", "lang", "deuntje", "eigen", "blad", "strofen", "strofe"])
     p.add_argument("bron")
-    p.add_argument("uit", nargs="?")
+    p.add_argument("uit", nargs="?", help="the file to make; with strofe the stanza number")
     p.add_argument("--herkomst")
     p.add_argument("--tijden", help="blad: also write the bar timing of the short tune here")
     a = p.parse_args()
     with open(a.bron, encoding="utf-8") as f:
         tekst = f.read()
     bron = Bron(tekst)
-    if a.modus == "patroon":
-        print(begeleiding(bron, False))
+    if a.modus == "strofen":
+        print(bron.strofen())
+        return
+    if a.modus == "strofe":
+        if not a.uit or not a.uit.isdigit():
+            p.error("strofe needs the stanza number")
+        sys.stdout.write("\n".join(maak_zangstrofe(bron, int(a.uit))) + "\n")
         return
     if not a.uit:
         p.error("uit is needed")

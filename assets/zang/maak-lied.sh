@@ -32,11 +32,11 @@ for deel in phontab phonindex phondata intonations nl_dict en_dict lang; do
     ln -s "$systeemdata/$deel" "$data/$deel"
 done
 
-# The accompaniment: bass and chords from the chord symbols, in the light pattern the tunes
-# use for the metre (assets/liedjes/abcbouw.py).
-patroon=$(python3 "$hier/../liedjes/abcbouw.py" patroon "$bron")
-
-strofen=$("$hier/strofe.sh" "$bron")
+# The stanzas and the introduction come from the ABC build of the tunes, with an
+# accompaniment of bass and chords in the light pattern the tunes use for the metre.
+# ZANG_PYTHON: the python3 the build found.
+abcbouw=("${ZANG_PYTHON:-python3}" "$hier/../liedjes/abcbouw.py")
+strofen=$("${abcbouw[@]}" strofen "$bron")
 if [ "$strofen" -lt 1 ]; then
     echo "$bron: no w: lines, nothing to sing" >&2
     exit 1
@@ -47,14 +47,14 @@ if [ "$tekststrofen" -ne "$strofen" ]; then
 fi
 
 # The introduction: the last line of the tune, played.
-"$hier/strofe.sh" "$bron" 0 "$patroon" >"$werk/voorspel.abc"
+"${abcbouw[@]}" strofe "$bron" 0 >"$werk/voorspel.abc"
 abc2midi "$werk/voorspel.abc" -o "$werk/voorspel.mid" -quiet -silent >/dev/null
 
 lengte=0
 while :; do
     midis=()
     for k in $(seq 1 "$strofen"); do
-        "$hier/strofe.sh" "$bron" "$k" "$patroon" >"$werk/strofe$k.abc"
+        "${abcbouw[@]}" strofe "$bron" "$k" >"$werk/strofe$k.abc"
         abc2midi "$werk/strofe$k.abc" -o "$werk/strofe$k.mid" -quiet -silent >/dev/null
         midis+=("$werk/strofe$k.mid")
     done

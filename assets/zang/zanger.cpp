@@ -12,7 +12,7 @@
 // of the finished song), begeleiding.mid (the introduction, then the other voices and chords
 // stanza after stanza), uitlijning.txt (words whose vowels did not match their syllables).
 // The second form prints the notes and syllables of one file.
-#include "Midibestand.h"
+#include "Melodie.h"
 
 #include <espeak-ng/speak_lib.h>
 
@@ -435,7 +435,7 @@ std::vector<std::string> argumenten(int argc, char** argv) {
 }
 
 int toonNoten(const std::string& pad) {
-    const Melodie mel = leesMelodie(Midibestand::lees(pad));
+    const Melodie mel = leesMelodie(leesMidibestand(pad));
     for (const Noot& n : mel.noten) {
         std::printf("%.3f %.3f %d %s%s%s\n", n.begin, n.einde, n.toon, n.nieuweRegel ? "/" : "",
                     n.nieuwWoord && !n.nieuweRegel ? "_" : "", n.lettergreep.c_str());
@@ -472,11 +472,11 @@ int zing(const std::vector<std::string>& args) {
         return 2;
     }
     const std::string map = rest[0];
-    std::vector<Midibestand> strofen;
+    std::vector<tralalino::MidiInhoud> strofen;
     std::vector<Melodie> melodieen;
     std::vector<int> tonen;
     for (size_t c = 1; c < rest.size(); ++c) {
-        strofen.push_back(Midibestand::lees(rest[c]));
+        strofen.push_back(leesMidibestand(rest[c]));
         melodieen.push_back(leesMelodie(strofen.back()));
         for (const Noot& n : melodieen.back().noten)
             tonen.push_back(n.toon);
@@ -512,8 +512,8 @@ int zing(const std::vector<std::string>& args) {
     double tijd = aanloop;
     // The introduction, melody included, gives the key and the tempo; a long one is left out.
     if (!voorspel.empty()) {
-        const Midibestand midi = Midibestand::lees(voorspel);
-        const double lengte = midi.seconden(midi.laatsteTick());
+        const tralalino::MidiInhoud midi = leesMidibestand(voorspel);
+        const double lengte = muziekSeconden(midi);
         if (!leesMelodie(midi).noten.empty() && lengte <= 12.0) {
             for (auto g : begeleiding(midi, Melodie{})) {
                 g.tijd += tijd;
@@ -524,7 +524,7 @@ int zing(const std::vector<std::string>& args) {
     }
     int nummer = 0;
     for (size_t c = 0; c < strofen.size(); ++c) {
-        const Midibestand& midi = strofen[c];
+        const tralalino::MidiInhoud& midi = strofen[c];
         const Melodie& mel = melodieen[c];
         for (auto g : begeleiding(midi, mel)) {
             g.tijd += tijd;
@@ -541,12 +541,12 @@ int zing(const std::vector<std::string>& args) {
                              << g.noten[i].toon << ' ' << (i ? "_" : zonderSpaties(g.tekst))
                              << '\n';
         }
-        double lengte = midi.seconden(midi.laatsteTick());
+        double lengte = muziekSeconden(midi);
         if (!mel.noten.empty())
             lengte = std::max(lengte, mel.noten.back().einde);
         tijd += lengte + (c + 1 < strofen.size() ? tussenpoos : 0.0);
     }
-    schrijfMidi(map + "/begeleiding.mid", std::move(samenspel));
+    schrijfBegeleiding(map + "/begeleiding.mid", std::move(samenspel));
     std::cout << tijd << '\n';
     espeak_Terminate();
     return 0;

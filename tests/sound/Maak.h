@@ -3,6 +3,7 @@
 // Small sound files made by the tests themselves, and measurements on rendered audio.
 
 #include "sound/Menger.h"
+#include "sound/MidiBestand.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -34,15 +35,6 @@ inline QByteArray bytes(std::initializer_list<int> waarden) {
     return d;
 }
 
-inline void schrijfVlq(QByteArray& d, quint32 waarde) {
-    QByteArray omgekeerd;
-    omgekeerd.append(char(waarde & 0x7f));
-    while (waarde >>= 7)
-        omgekeerd.append(char(0x80 | (waarde & 0x7f)));
-    std::reverse(omgekeerd.begin(), omgekeerd.end());
-    d += omgekeerd;
-}
-
 // One event of a MIDI track at its tick; at the same tick, lower `volgorde` comes first
 // (note-offs before note-ons).
 struct Gebeurtenis {
@@ -56,19 +48,10 @@ inline QByteArray maakSmf(std::vector<Gebeurtenis> lijst) {
     std::stable_sort(lijst.begin(), lijst.end(), [](const Gebeurtenis& a, const Gebeurtenis& b) {
         return a.tik != b.tik ? a.tik < b.tik : a.volgorde < b.volgorde;
     });
-    QByteArray spoor;
-    int tik = 0;
-    for (const Gebeurtenis& g : lijst) {
-        schrijfVlq(spoor, quint32(g.tik - tik));
-        tik = g.tik;
-        spoor += g.bytes;
-    }
-    QByteArray d("MThd\0\0\0\x06\0\0\0\x01", 12);
-    d.append(char(Kwart >> 8)).append(char(Kwart & 0xff));
-    d += QByteArray("MTrk", 4);
-    for (int i = 3; i >= 0; --i)
-        d.append(char(spoor.size() >> (8 * i)));
-    return d + spoor;
+    QList<MidiGebeurtenis> gebeurtenissen;
+    for (const Gebeurtenis& g : lijst)
+        gebeurtenissen.append({quint64(g.tik), g.bytes});
+    return schrijfMidi(gebeurtenissen, Kwart);
 }
 
 // Tempo, one program, the notes on channel 1, end of track at the last note-off.

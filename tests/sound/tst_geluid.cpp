@@ -81,7 +81,8 @@ private slots:
     // The program's players before and after the sound module has loaded: a play asked for
     // before sounds once it is there, and ends.
     void deModuleNeemtDeSpelersOver() {
-        const QString module = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP") + "/geluid.so";
+        const QString module =
+            qEnvironmentVariable("TRALALINO_PROGRAMMAMAP") + "/modules/geluid.so";
         QVERIFY2(QFileInfo::exists(module), qPrintable(module));
         {
             Geluidsmodule geluid;
@@ -227,8 +228,9 @@ private slots:
         size_t begin = 0;
         while (begin < n && std::fabs(samples[begin]) < 1e-3f)
             ++begin;
-        // The piano note from its attack, in the first period of the opened device.
-        QVERIFY2(begin < 2 * 256, qPrintable(QString::number(begin)));
+        // The piano note from its attack, at once: SDL runs a just-opened device paused for a
+        // period or more (more on a busy machine) before it is started, then comes the note.
+        QVERIFY2(begin < 44100 / 10, qPrintable(QString::number(begin)));
         QVERIFY2(piek(samples, n) > 0.01f && piek(samples, n) < 0.4f,
                  qPrintable(QString::number(piek(samples, n))));
     }

@@ -2,8 +2,8 @@
 // as the program's catalogue names it, built from an ABC source, and each a playable piece:
 // readable, with notes, 30 s to 2.5 min long, and audible with the General MIDI soundfont.
 
-#include "Midibestand.h"
 #include "classical/Klassiekcatalogus.h"
+#include "sound/MidiBestand.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,26 +23,6 @@ QString programmamap() {
 QString klassiekmap() {
     return qEnvironmentVariable("TRALALINO_BRONMAP") + QStringLiteral("/assets/klassiek");
 }
-
-QByteArray be(quint32 v, int n) {
-    QByteArray b;
-    for (int i = n - 1; i >= 0; --i)
-        b.append(char((v >> (8 * i)) & 0xff));
-    return b;
-}
-
-QByteArray spoor(const QByteArray& gebeurtenissen) {
-    return "MTrk" + be(gebeurtenissen.size(), 4) + gebeurtenissen;
-}
-
-QByteArray smf(int formaat, int deling, const QList<QByteArray>& sporen) {
-    QByteArray d = "MThd" + be(6, 4) + be(formaat, 2) + be(sporen.size(), 2) + be(deling, 2);
-    for (const QByteArray& s : sporen)
-        d += spoor(s);
-    return d;
-}
-
-const QByteArray eindeSpoor = QByteArray::fromHex("00ff2f00");
 
 struct Stuk {
     int nummer;
@@ -114,71 +94,6 @@ private slots:
         delete_fluid_settings(m_instellingen);
     }
 
-    void leesMidi_data() {
-        QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<bool>("goed");
-        QTest::addColumn<int>("noten");
-        QTest::addColumn<double>("seconden");
-        QTest::addColumn<double>("spoorseconden");
-
-        const QByteArray noot = QByteArray::fromHex("00903c64"
-                                                    "8740803c00"); // 960 ticks
-        QTest::newRow("one note at 120 bpm")
-            << smf(0, 480, {noot + eindeSpoor}) << true << 1 << 1.0 << 1.0;
-        // 480 ticks at 60 bpm, then 480 at 120 bpm; the tempo track is not the note track.
-        const QByteArray tempi = QByteArray::fromHex("00ff51030f4240"
-                                                     "8360ff510307a120");
-        QTest::newRow("tempo change in another track")
-            << smf(1, 480, {tempi + eindeSpoor, noot + eindeSpoor}) << true << 1 << 1.5 << 1.5;
-        QTest::newRow("running status, velocity 0 is a note-off")
-            << smf(0, 480,
-                   {QByteArray::fromHex("00903c64"
-                                        "004064"
-                                        "83603c00"
-                                        "004000") +
-                    eindeSpoor})
-            << true << 2 << 0.5 << 0.5;
-        // Note off after 96 ticks (a quarter note), end of track 192 ticks later.
-        QTest::newRow("track ends later than the last note")
-            << smf(0, 96,
-                   {noot.left(4) + QByteArray::fromHex("60803c00"
-                                                       "8140ff2f00")})
-            << true << 1 << 0.5 << 1.5;
-
-        QTest::newRow("no header")
-            << QByteArray("RIFF\0\0\0\6\0\0\0\1\1\xe0", 14) << false << 0 << 0.0 << 0.0;
-        QTest::newRow("SMPTE division")
-            << smf(0, 0xe728, {noot + eindeSpoor}) << false << 0 << 0.0 << 0.0;
-        QTest::newRow("no end of track") << smf(0, 480, {noot}) << false << 0 << 0.0 << 0.0;
-        QByteArray afgekapt = smf(0, 480, {noot + eindeSpoor});
-        afgekapt.chop(3);
-        QTest::newRow("file cut off") << afgekapt << false << 0 << 0.0 << 0.0;
-        QTest::newRow("meta event longer than its track")
-            << smf(0, 480, {QByteArray::fromHex("00ff0120") + eindeSpoor}) << false << 0 << 0.0
-            << 0.0;
-        QTest::newRow("data byte before any status")
-            << smf(0, 480, {QByteArray::fromHex("003c64") + eindeSpoor}) << false << 0 << 0.0
-            << 0.0;
-    }
-
-    void leesMidi() {
-        QFETCH(QByteArray, data);
-        QFETCH(bool, goed);
-        QString fout;
-        const auto m = ::leesMidi(data, &fout);
-        QCOMPARE(m.has_value(), goed);
-        if (!goed) {
-            QVERIFY(!fout.isEmpty());
-            return;
-        }
-        QFETCH(int, noten);
-        QFETCH(double, seconden);
-        QFETCH(double, spoorseconden);
-        QCOMPARE(m->noten, noten);
-        QCOMPARE(m->seconden, seconden);
-        QCOMPARE(m->spoorseconden, spoorseconden);
-    }
-
     // Row n is composition n, under the file name the program looks for, and every row has its
     // ABC source (and every source its row).
     void catalogus() {
@@ -206,15 +121,17 @@ private slots:
         QFile f(pad);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(pad));
         QString fout;
-        const auto m = ::leesMidi(f.readAll(), &fout);
+        const auto m = leesMidiInhoud(f.readAll(), &fout);
         QVERIFY2(m, qPrintable(fout));
-        QVERIFY(m->noten > 0);
-        QVERIFY2(m->seconden >= 30 && m->seconden <= 150, qPrintable(QString::number(m->seconden)));
+        QVERIFY(m->noten() > 0);
+        const double seconden = m->seconden(m->laatsteNoot());
+        QVERIFY2(seconden >= 30 && seconden <= 150, qPrintable(QString::number(seconden)));
         // The player plays to the end of the tracks: no long silence after the music.
-        QVERIFY2(m->spoorseconden - m->seconden < 3,
-                 qPrintable(QStringLiteral("%1 s of music, %2 s of tracks")
-                                .arg(m->seconden)
-                                .arg(m->spoorseconden)));
+        const double spoorseconden = m->seconden(m->laatsteTik());
+        QVERIFY2(
+            spoorseconden - seconden < 3,
+            qPrintable(
+                QStringLiteral("%1 s of music, %2 s of tracks").arg(seconden).arg(spoorseconden)));
         // Something sounds within the first seconds: a melody on a silent program or channel,
         // or a piece that starts with a long rest, stays below this.
         QVERIFY2(piek(pad, 6) > 0.02f, "silent in the first seconds");

@@ -3,6 +3,7 @@
 // file made from the current ABC source whose words are those of the song's lyrics.
 #include "songs/Liedjescatalogus.h"
 #include "songs/Luisterlied.h"
+#include "sound/MidiBestand.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
@@ -65,108 +65,19 @@ QString bronmap() {
     return qEnvironmentVariable("TRALALINO_BRONMAP") + QStringLiteral("/assets/liedjes");
 }
 
-// What the test needs of a MIDI file: its playing time and the notes of the melody channel.
-struct Midi {
-    bool geldig = false;
-    QString fout;
-    int noten = 0;
-    double seconden = 0;
-    QList<int> melodie; // pitches on channel 1, in time order
-};
-
-quint32 leesVlq(const QByteArray& d, int& i) {
-    quint32 v = 0;
-    while (i < d.size()) {
-        const auto b = quint8(d[i++]);
-        v = (v << 7) | (b & 0x7f);
-        if (!(b & 0x80))
-            break;
-    }
-    return v;
-}
-
-Midi leesMidi(const QByteArray& d) {
-    Midi m;
-    if (d.size() < 14 || !d.startsWith("MThd")) {
-        m.fout = QStringLiteral("no MThd header");
-        return m;
-    }
-    const int sporen = qFromBigEndian<quint16>(d.constData() + 10);
-    const int deling = qFromBigEndian<quint16>(d.constData() + 12);
-    if (deling <= 0 || deling & 0x8000) {
-        m.fout = QStringLiteral("unsupported time division");
-        return m;
-    }
-    struct Gebeurtenis {
-        quint64 tik;
-        int tempo; // > 0 for a tempo change
-        int toon;  // >= 0 for a melody note
-    };
-    QList<Gebeurtenis> alles;
-    int i = 14;
-    for (int s = 0; s < sporen; ++s) {
-        if (i + 8 > d.size() || d.mid(i, 4) != "MTrk") {
-            m.fout = QStringLiteral("track %1 missing").arg(s);
-            return m;
-        }
-        const int eind = i + 8 + int(qFromBigEndian<quint32>(d.constData() + i + 4));
-        if (eind > d.size()) {
-            m.fout = QStringLiteral("track %1 cut short").arg(s);
-            return m;
-        }
-        i += 8;
-        quint64 tik = 0;
-        quint8 status = 0;
-        while (i < eind) {
-            tik += leesVlq(d, i);
-            const auto b = quint8(d[i]);
-            if (b == 0xff) {
-                const auto soort = quint8(d[i + 1]);
-                i += 2;
-                const int lengte = int(leesVlq(d, i));
-                if (soort == 0x51 && lengte == 3)
-                    alles.append({tik,
-                                  (quint8(d[i]) << 16) | (quint8(d[i + 1]) << 8) | quint8(d[i + 2]),
-                                  -1});
-                alles.append({tik, 0, -1});
-                i += lengte;
-                continue;
-            }
-            if (b == 0xf0 || b == 0xf7) {
-                ++i;
-                i += int(leesVlq(d, i));
-                continue;
-            }
-            if (b & 0x80) {
-                status = b;
-                ++i;
-            }
-            const int soort = status & 0xf0;
-            const int lengte = (soort == 0xc0 || soort == 0xd0) ? 1 : 2;
-            if (soort == 0x90 && quint8(d[i + 1]) > 0) {
-                ++m.noten;
-                alles.append({tik, 0, (status & 0x0f) == 0 ? quint8(d[i]) : -1});
-            } else {
-                alles.append({tik, 0, -1});
-            }
-            i += lengte;
-        }
-        i = eind;
-    }
-    std::stable_sort(alles.begin(), alles.end(),
-                     [](const Gebeurtenis& a, const Gebeurtenis& b) { return a.tik < b.tik; });
-    double tempo = 500000; // microseconds per quarter until the first tempo event
-    quint64 vorige = 0;
-    for (const auto& g : alles) {
-        m.seconden += double(g.tik - vorige) * tempo / deling / 1e6;
-        vorige = g.tik;
-        if (g.tempo > 0)
-            tempo = g.tempo;
-        if (g.toon >= 0)
-            m.melodie.append(g.toon);
-    }
-    m.geldig = true;
-    return m;
+// The pitches of the note-ons on channel 1, in time order.
+QList<int> melodie(const tralalino::MidiInhoud& m) {
+    QList<std::pair<quint64, int>> noten;
+    for (const auto& spoor : m.sporen)
+        for (const auto& g : spoor.gebeurtenissen)
+            if (g.isNootAan() && g.kanaal() == 0)
+                noten.append({g.tik, g.toon()});
+    std::stable_sort(noten.begin(), noten.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<int> uit;
+    for (const auto& n : noten)
+        uit.append(n.second);
+    return uit;
 }
 
 QByteArray leesBestand(const QString& pad) {
@@ -276,14 +187,16 @@ private slots:
         QFETCH(QString, pad);
         const QByteArray d = leesBestand(programmamap() + "/" + pad);
         QVERIFY2(!d.isEmpty(), "missing or empty");
-        const Midi m = leesMidi(d);
-        QVERIFY2(m.geldig, qPrintable(m.fout));
-        QVERIFY(m.noten > 10);
-        QVERIFY2(!m.melodie.isEmpty(), "no melody on channel 1");
+        QString fout;
+        const auto m = tralalino::leesMidiInhoud(d, &fout);
+        QVERIFY2(m, qPrintable(fout));
+        QVERIFY(m->noten() > 10);
+        QVERIFY2(!melodie(*m).isEmpty(), "no melody on channel 1");
         const bool achtergrond = pad == QLatin1String("Geluid/universe.mid");
         const double minst = achtergrond ? 60 : 10, hoogst = achtergrond ? 180 : 240;
-        QVERIFY2(m.seconden >= minst && m.seconden <= hoogst,
-                 qPrintable(QStringLiteral("%1 s").arg(m.seconden)));
+        const double seconden = m->seconden(m->laatsteTik());
+        QVERIFY2(seconden >= minst && seconden <= hoogst,
+                 qPrintable(QStringLiteral("%1 s").arg(seconden)));
     }
 
     void notenblad_data() {
@@ -353,12 +266,14 @@ private slots:
     void kortIsBeginVanLang() {
         QFETCH(QString, kort);
         QFETCH(QString, lang);
-        const Midi k = leesMidi(leesBestand(programmamap() + "/" + kort));
-        const Midi l = leesMidi(leesBestand(programmamap() + "/" + lang));
-        QVERIFY(k.geldig && l.geldig);
-        QVERIFY(l.melodie.size() > k.melodie.size());
-        QCOMPARE(l.melodie.mid(0, k.melodie.size()), k.melodie);
-        QVERIFY(l.seconden > k.seconden);
+        QString fout;
+        const auto k = tralalino::leesMidiInhoud(leesBestand(programmamap() + "/" + kort), &fout);
+        const auto l = tralalino::leesMidiInhoud(leesBestand(programmamap() + "/" + lang), &fout);
+        QVERIFY2(k && l, qPrintable(fout));
+        const QList<int> kortMelodie = melodie(*k), langMelodie = melodie(*l);
+        QVERIFY(langMelodie.size() > kortMelodie.size());
+        QCOMPARE(langMelodie.mid(0, kortMelodie.size()), kortMelodie);
+        QVERIFY(l->seconden(l->laatsteTik()) > k->seconden(k->laatsteTik()));
     }
 
     void woordenVergelijken_data() {

@@ -4,7 +4,6 @@
 // the full soundfont.
 
 #include "../../sound/Maak.h"
-#include "../klassiek/Midibestand.h"
 #include "sound/Menger.h"
 
 #include <QDirIterator>
@@ -12,7 +11,10 @@
 #include <QTest>
 #include <fluidsynth.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <vector>
 
 using namespace tralalino;
 using namespace tralalino::test;
@@ -40,6 +42,40 @@ std::set<std::pair<int, int>> presets(const QString& soundfont) {
     }
     delete_fluid_synth(synth);
     delete_fluid_settings(instellingen);
+    return uit;
+}
+
+// (bank, program) of every program change, and of every channel that plays a note, as FluidSynth
+// takes them: the events of all tracks in the order of their ticks; channel 10 plays the drum
+// bank 128, other channels the bank of their last controller 0; before a channel's first
+// program change, program 0.
+std::set<std::pair<int, int>> klanken(const MidiInhoud& midi) {
+    constexpr int Trommelbank = 128;
+    std::vector<const MidiGebeurtenis*> alle;
+    for (const MidiSpoor& spoor : midi.sporen)
+        for (const MidiGebeurtenis& g : spoor.gebeurtenissen)
+            alle.push_back(&g);
+    std::stable_sort(alle.begin(), alle.end(),
+                     [](const auto* a, const auto* b) { return a->tik < b->tik; });
+    int bank[16] = {};
+    std::pair<int, int> klank[16];
+    for (int k = 0; k < 16; ++k)
+        klank[k] = {k == 9 ? Trommelbank : 0, 0};
+    std::set<std::pair<int, int>> uit;
+    for (const MidiGebeurtenis* g : alle) {
+        if (!g->isKanaal())
+            continue;
+        const int k = g->kanaal();
+        const int soort = g->status() & 0xf0;
+        if (soort == 0xb0 && g->bytes.size() > 2 && g->bytes[1] == 0)
+            bank[k] = quint8(g->bytes[2]);
+        if (soort == 0xc0 && g->bytes.size() > 1) {
+            klank[k] = {k == 9 ? Trommelbank : bank[k], quint8(g->bytes[1])};
+            uit.insert(klank[k]);
+        }
+        if (g->isNootAan())
+            uit.insert(klank[k]);
+    }
     return uit;
 }
 
@@ -76,9 +112,9 @@ private slots:
             QFile f(pad);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QString fout;
-            const auto midi = leesMidi(f.readAll(), &fout);
+            const auto midi = leesMidiInhoud(f.readAll(), &fout);
             QVERIFY2(midi, qPrintable(pad + QStringLiteral(": ") + fout));
-            for (const auto& klank : midi->klanken)
+            for (const auto& klank : klanken(*midi))
                 if (!presets_.contains(klank))
                     ontbreekt << QFileInfo(pad).fileName() + QStringLiteral(" ") + naam(klank);
             ++bestanden;
