@@ -18,7 +18,6 @@ import argparse
 import glob
 import os
 import struct
-import sys
 
 TROMMELBANK = 128
 GEN_INSTRUMENT = 41
