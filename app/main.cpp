@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     registreerAlleSchermen();
 
     // The sound engine loads in the background while the intro shows, once the intro has been
-    // painted: on two cores its libraries and the soundfont's 150 MB would otherwise hold back
+    // painted: on two cores its libraries and the soundfont's 85 MB would otherwise hold back
     // the first window. It needs about a second; the background music starts three seconds
     // after the intro.
     Geluidsmodule geluid;

@@ -50,33 +50,34 @@ QString Menger::eigenSoundfont() {
 
 QString Menger::laadSoundfont(const QString& soundfont) {
     // Without a choice: the program's own soundfont, and the installed one if that fails.
-    QStringList paden{soundfont};
-    if (soundfont.isEmpty()) {
-        paden = QStringList{zoekSoundfont()};
+    QStringList paden;
+    if (!soundfont.isEmpty()) {
+        paden << soundfont;
+    } else {
         if (const QString eigen = eigenSoundfont(); QFileInfo(eigen).isFile())
-            paden.prepend(eigen);
+            paden << eigen;
+        if (const QString algemeen = zoekSoundfont(); !algemeen.isEmpty())
+            paden << algemeen;
     }
-    if (paden.constLast().isEmpty())
+    if (paden.isEmpty())
         qCWarning(lcSound).noquote()
             << QStringLiteral("geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
                               "MIDI-muziek blijft stil");
     if (synthesizers_[0])
         return {}; // once only
     QString geladen;
-    for (const QString& pad : std::as_const(paden)) {
-        if (pad.isEmpty())
-            continue;
+    for (qsizetype i = 0; i < paden.size() && geladen.isEmpty(); ++i) {
+        const QString& pad = paden[i];
         // Only a regular file: FluidSynth would block for ever on a FIFO in its place.
         synthesizers_[0] = Synthesizer::maak(QFileInfo(pad).isFile() ? pad : QString());
-        if (synthesizers_[0]->soundfont) {
+        if (synthesizers_[0]->soundfont)
             geladen = pad;
-            break;
-        }
-        const bool laatste = &pad == &paden.constLast();
-        qCWarning(lcSound).noquote()
-            << QStringLiteral("soundfont \"%1\" is niet te laden; %2")
-                   .arg(pad, laatste ? QStringLiteral("MIDI-muziek blijft stil")
-                                     : QStringLiteral("de General MIDI-soundfont neemt het over"));
+        else
+            qCWarning(lcSound).noquote()
+                << QStringLiteral("soundfont \"%1\" is niet te laden; %2")
+                       .arg(pad, i + 1 < paden.size()
+                                     ? QStringLiteral("de General MIDI-soundfont neemt het over")
+                                     : QStringLiteral("MIDI-muziek blijft stil"));
     }
     if (!synthesizers_[0])
         synthesizers_[0] = Synthesizer::maak({});

@@ -21,9 +21,11 @@ compositions by their first letters.")
 # font metric-compatible with the design's Arial.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
-# Dutch words on the yes and no buttons of the message boxes; the General MIDI soundfont, which
-# the program loads only when its own (Geluid/tralalino.sf2) will not load.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fluid-soundfont-gm")
+# Dutch words on the yes and no buttons of the message boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# The General MIDI soundfont, which the program loads only when its own (Geluid/tralalino.sf2)
+# will not load: the package holds the instruments it plays.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fluid-soundfont-gm")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_PREFIX /usr)
 # Installs with the prefix /usr into the package's tree, so the desktop entry names /usr.
