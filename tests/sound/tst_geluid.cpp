@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QThread>
 #include <chrono>
+#include <cstring>
+#include <vector>
 
 using namespace tralalino;
 using namespace tralalino::test;
@@ -45,6 +47,23 @@ private:
     bool had_;
     QByteArray oud_;
 };
+// What SDL's disk driver wrote (interleaved stereo float), and where the first sound in it is.
+struct Opname {
+    std::vector<float> samples;
+    size_t begin = 0;
+};
+Opname leesOpname(const QString& pad) {
+    Opname o;
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return o;
+    const QByteArray data = f.readAll();
+    o.samples.resize(size_t(data.size()) / sizeof(float));
+    std::memcpy(o.samples.data(), data.constData(), o.samples.size() * sizeof(float));
+    while (o.begin < o.samples.size() && std::fabs(o.samples[o.begin]) < 1e-3f)
+        ++o.begin;
+    return o;
+}
 } // namespace
 
 class TestGeluid : public QObject {
@@ -151,14 +170,10 @@ private slots:
             QTest::qWait(300);
             geluid.MediaPlayer2().stop();
         }
-        QFile f(opname);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray data = f.readAll();
-        const auto* samples = reinterpret_cast<const float*>(data.constData());
-        const size_t n = size_t(data.size()) / sizeof(float);
-        size_t begin = 0;
-        while (begin < n && std::fabs(samples[begin]) < 1e-3f)
-            ++begin;
+        const Opname o = leesOpname(opname);
+        const float* samples = o.samples.data();
+        const size_t n = o.samples.size();
+        const size_t begin = o.begin;
         QVERIFY(begin < n);
         // The piano notes first, then the 440 Hz tone at half scale.
         const size_t midi = std::min(n - begin, size_t(2 * 44100 / 2));
@@ -220,14 +235,11 @@ private slots:
         }
         if (driver != "disk")
             return;
-        QFile f(opname);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray data = f.readAll();
-        const auto* samples = reinterpret_cast<const float*>(data.constData());
-        const size_t n = size_t(data.size()) / sizeof(float);
-        size_t begin = 0;
-        while (begin < n && std::fabs(samples[begin]) < 1e-3f)
-            ++begin;
+        const Opname o = leesOpname(opname);
+        const float* samples = o.samples.data();
+        const size_t n = o.samples.size();
+        const size_t begin = o.begin;
+        QVERIFY(n > 0);
         // The piano note from its attack, at once: SDL runs a just-opened device paused for a
         // period or more (more on a busy machine) before it is started, then comes the note.
         QVERIFY2(begin < 44100 / 10, qPrintable(QString::number(begin)));
