@@ -143,7 +143,7 @@ Uitgespeeld speelUit(Menger& menger, MediaSpeler& speler, const QString& pad) {
 // the program's own device handling: with the device open, and after it has closed.
 void heropenen(const QString& soundfont, const QString& kort, const QString& mp3) {
     constexpr auto SluitNa = std::chrono::milliseconds(100);
-    Geluid geluid(soundfont, Geluid::Begin::Nu, SluitNa);
+    Geluid geluid(soundfont, SluitNa);
     if (!geluid.wachtTotKlaar(120000))
         return;
     std::printf("## Play to sound after the device has closed\n\nDriver `%s`; the device closes "

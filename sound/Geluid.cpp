@@ -139,29 +139,23 @@ struct Geluid::Binnen {
     }
 };
 
-Geluid::Geluid(const QString& soundfont, Begin begin)
-    : Geluid(soundfont, begin, Menger::StilVoorSluiten) {}
+Geluid::Geluid(const QString& soundfont) : Geluid(soundfont, Menger::StilVoorSluiten) {}
 
-Geluid::Geluid(const QString& soundfont, Begin begin, std::chrono::milliseconds sluitNa)
+Geluid::Geluid(const QString& soundfont, std::chrono::milliseconds sluitNa)
     : binnen_(std::make_unique<Binnen>(sluitNa)) {
     // Otherwise SDL turns SIGINT and SIGTERM into events that nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     binnen_->soundfont = soundfont;
-    if (begin == Begin::Nu)
-        start();
-}
-
-void Geluid::start() {
-    if (!binnen_->draad.joinable())
-        binnen_->draad = std::thread([b = binnen_.get()] { b->leef(); });
+    // Opens the device and loads the soundfont, then closes and opens the device for the rest
+    // of the program's life.
+    binnen_->draad = std::thread([b = binnen_.get()] { b->leef(); });
 }
 
 Geluid::~Geluid() {
     // The device thread ends after the step it is taking: opening, loading or closing.
     binnen_->einde.store(true, std::memory_order_release);
     binnen_->menger.wekker().wek();
-    if (binnen_->draad.joinable())
-        binnen_->draad.join();
+    binnen_->draad.join();
     // After this the callback no longer runs, and the players can go.
     if (binnen_->apparaat)
         SDL_CloseAudioDevice(binnen_->apparaat);

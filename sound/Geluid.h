@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/MediaSpeler.h"
+#include "sound/Geluidsmotor.h"
 
 #include <QString>
 #include <chrono>
@@ -10,30 +10,24 @@ namespace tralalino {
 
 class Menger;
 
-// The program's sound: both players on one output device. Construction returns at once; the
+// The sound engine: both players on one output device. Construction returns at once; the
 // device opens and the soundfont loads on a thread of their own, and a play asked for before
 // then sounds as soon as they are ready. Without a sound device the players run on a silent
 // one, so they still report the end of a file. Once all has been silent for a while the device
 // closes, so that the idle program costs no CPU; a play opens it again and sounds from its
 // beginning. The destructor ends both players, also while they play.
-class Geluid {
+class Geluid final : public Geluidsmotor {
 public:
-    // soundfont: empty for the installed General MIDI soundfont. Begin::Later waits for
-    // start(), so that a program can show its first window before the soundfont loads.
-    enum class Begin { Nu, Later };
-    explicit Geluid(const QString& soundfont = {}, Begin begin = Begin::Nu);
+    // soundfont: empty for the program's own, else the installed General MIDI soundfont.
+    explicit Geluid(const QString& soundfont = {});
     // sluitNa: the silence before the device closes, in place of Menger::StilVoorSluiten.
-    Geluid(const QString& soundfont, Begin begin, std::chrono::milliseconds sluitNa);
-    ~Geluid();
+    Geluid(const QString& soundfont, std::chrono::milliseconds sluitNa);
+    ~Geluid() override;
     Geluid(const Geluid&) = delete;
     Geluid& operator=(const Geluid&) = delete;
 
-    // Opens the device and loads the soundfont on a thread of their own, which then closes and
-    // opens the device for the rest of the program's life; a second call does nothing.
-    void start();
-
-    MediaSpeler& MediaPlayer1();
-    MediaSpeler& MediaPlayer2();
+    MediaSpeler& MediaPlayer1() override;
+    MediaSpeler& MediaPlayer2() override;
 
     // Waits until the device is open and the soundfont loaded; false after ms milliseconds.
     bool wachtTotKlaar(int ms);

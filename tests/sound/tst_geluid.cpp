@@ -220,7 +220,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QStringLiteral("geen geluidsapparaat")));
         {
-            Geluid geluid(KleineSoundfont, Geluid::Begin::Nu, 300ms);
+            Geluid geluid(KleineSoundfont, 300ms);
             QVERIFY(geluid.wachtTotKlaar(20000));
             const QString gebruikt = geluid.apparaat();
             QTRY_VERIFY_WITH_TIMEOUT(!geluid.staatOpen(), 10000);
@@ -251,7 +251,7 @@ private slots:
     // of that, 4 ms apart from one to the next: before, while and after it closes. Each one
     // sounds and ends.
     void eenPlayTerwijlHetApparaatSluitKlinktToch() {
-        Geluid geluid(KleineSoundfont, Geluid::Begin::Nu, 0ms);
+        Geluid geluid(KleineSoundfont, 0ms);
         QVERIFY(geluid.wachtTotKlaar(20000));
         MediaSpeler& speler = geluid.MediaPlayer2();
         speler.setFile(pad("leeg.mid"));
@@ -265,14 +265,14 @@ private slots:
     // The destructor in each state of the device thread ends without a hang.
     void eindigtInElkeToestand_data() {
         QTest::addColumn<int>("stap");
-        QTest::newRow("nooit begonnen, een play gevraagd") << 0;
+        QTest::newRow("nog aan het openen, een play gevraagd") << 0;
         QTest::newRow("dicht") << 1;
         QTest::newRow("dicht, een play op komst") << 2;
         QTest::newRow("tijdens het sluiten") << 3;
     }
     void eindigtInElkeToestand() {
         QFETCH(int, stap);
-        Geluid geluid(KleineSoundfont, stap ? Geluid::Begin::Nu : Geluid::Begin::Later, 0ms);
+        Geluid geluid(KleineSoundfont, 0ms);
         MediaSpeler& speler = geluid.MediaPlayer1();
         speler.setFile(pad("leeg.mid"));
         if (stap == 0) {
