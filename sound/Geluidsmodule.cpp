@@ -35,11 +35,18 @@ public:
         return speelt_ ? Speelt : Gestopt;
     }
     double positie() const override { return doel_ ? doel_->positie() : -1; }
+    void zetTempo(int procent) override {
+        tempo_ = procent;
+        if (doel_)
+            doel_->zetTempo(procent);
+    }
+    int tempo() const override { return doel_ ? doel_->tempo() : tempo_; }
 
     void verbind(MediaSpeler& doel) {
         doel_ = &doel;
         if (!bestand_.isEmpty())
             doel_->setFile(bestand_);
+        doel_->zetTempo(tempo_);
         if (std::exchange(speelt_, false))
             doel_->play();
     }
@@ -52,6 +59,7 @@ public:
 private:
     MediaSpeler* doel_ = nullptr;
     QString bestand_;
+    int tempo_ = 100;
     bool speelt_ = false;
     bool stil_ = false;
 };

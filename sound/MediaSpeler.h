@@ -24,6 +24,11 @@ public:
     // How far the current play has come, in seconds of sound; negative when nothing plays or
     // the player cannot tell. Never blocks.
     virtual double positie() const { return -1; }
+    // A practice tempo in percent of the file's own, 50 to 100, for this play and the ones
+    // that follow; the pitch stays, and positie() stays in the file's own seconds. Never
+    // blocks.
+    virtual void zetTempo(int procent) { (void)procent; }
+    virtual int tempo() const { return 100; }
 };
 
 } // namespace tralalino

@@ -3,6 +3,7 @@
 #include "shell/Logboek.h"
 #include "sound/Paden.h"
 #include "sound/Synthesizer.h"
+#include "sound/Tijdrekker.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -106,6 +107,7 @@ void Menger::render(float* uit, int frames) noexcept {
         std::memset(uit, 0, sizeof(float) * 2 * size_t(frames));
         return;
     }
+    static_assert(KladFrames <= Tijdrekker::Stuk, "a block the stretcher has room for");
     const int alleFrames = frames;
     while (frames > 0) {
         const int n = std::min(frames, KladFrames);

@@ -4,6 +4,7 @@
 #include "shell/Logboek.h"
 #include "sound/MidiBestand.h"
 #include "sound/Synthesizer.h"
+#include "sound/Tijdrekker.h"
 #include "sound/Wekker.h"
 
 #include <QFile>
@@ -24,6 +25,12 @@ struct Speler::Bron {
     QByteArray data;
     qsizetype positie = 0; // the decoder's read position in data
     mpg123_handle* mp3 = nullptr;
+    // An MP3 at a practice tempo goes through the stretcher from the first block that is not
+    // at 100 % to the end of the play.
+    std::unique_ptr<Tijdrekker> rekker;
+    bool gerekt = false;
+    bool uitgelezen = false; // the decoder has given its last frame
+    uint64_t gelezen = 0;    // frames decoded
     uint32_t generatie = 0;
     Bron* volgende = nullptr; // in the list of finished plays
 
@@ -177,6 +184,7 @@ Bron* maakBron(const QString& naam, const QString& pad) {
     }
     if (const QString fout = afgebroken(*bron); !fout.isEmpty())
         meld(fout, true);
+    bron->rekker = std::make_unique<Tijdrekker>();
     return bron.release();
 }
 
@@ -240,7 +248,15 @@ double Speler::positie() const {
     // The audio side has not begun this play yet.
     if ((gehoord >> 40) != (generatie_ & 0xFFFFFF))
         return 0;
-    return double(gehoord & ((uint64_t(1) << 40) - 1)) / Samplerate;
+    return double(gehoord & ((uint64_t(1) << 40) - 1)) / 100 / Samplerate;
+}
+
+void Speler::zetTempo(int procent) {
+    tempo_.store(std::clamp(procent, 50, 100), std::memory_order_release);
+}
+
+int Speler::tempo() const {
+    return tempo_.load(std::memory_order_acquire);
 }
 
 void Speler::post(Bron* opdracht) {
@@ -349,10 +365,17 @@ void Speler::renderMidi(float* uit, int frames, float* kladblok) noexcept {
             return;
         }
         midiGestart_ = true;
+        midiTempo_ = 100;
     }
     Synthesizer* synth = synth_.load(std::memory_order_acquire);
+    // The file's own tempo changes stay; only its ticks come slower. Both values are atomics
+    // inside FluidSynth, read by the same thread that renders.
+    if (const int tempo = tempo_.load(std::memory_order_acquire); tempo != midiTempo_) {
+        fluid_player_set_tempo(synth->speler, FLUID_PLAYER_TEMPO_INTERNAL, tempo / 100.0);
+        midiTempo_ = tempo;
+    }
     fluid_synth_write_float(synth->synth, frames, kladblok, 0, 2, kladblok, 1, 2);
-    gehoord_.fetch_add(uint64_t(frames), std::memory_order_release);
+    gehoord_.fetch_add(uint64_t(frames) * uint64_t(midiTempo_), std::memory_order_release);
     float piek = 0;
     for (int i = 0; i < 2 * frames; ++i) {
         uit[i] += kladblok[i];
@@ -371,27 +394,58 @@ void Speler::renderMidi(float* uit, int frames, float* kladblok) noexcept {
         einde();
 }
 
-void Speler::renderMp3(float* uit, int frames, float* kladblok) noexcept {
-    auto* bytes = reinterpret_cast<unsigned char*>(kladblok);
+int Speler::decodeer(float* uit, int frames) noexcept {
+    auto* bytes = reinterpret_cast<unsigned char*>(uit);
     const size_t nodig = size_t(frames) * 2 * sizeof(float);
     size_t gekregen = 0;
-    bool klaar = false;
     // Bounded: a stretch of junk can give a few empty reads in a row.
-    for (int poging = 0; gekregen < nodig && poging < 64; ++poging) {
+    for (int poging = 0; gekregen < nodig && poging < 64 && !huidig_->uitgelezen; ++poging) {
         size_t gedaan = 0;
         const int r = mpg123_read(huidig_->mp3, bytes + gekregen, nodig - gekregen, &gedaan);
         gekregen += gedaan;
-        if (r != MPG123_OK && r != MPG123_NEW_FORMAT) {
-            // MPG123_DONE comes with the last samples of the file, counted above.
-            klaar = true;
-            break;
-        }
+        // MPG123_DONE comes with the last samples of the file, counted above.
+        if (r != MPG123_OK && r != MPG123_NEW_FORMAT)
+            huidig_->uitgelezen = true;
     }
-    const size_t samples = gekregen / sizeof(float);
-    for (size_t i = 0; i < samples; ++i)
+    const int gedecodeerd = int(gekregen / (2 * sizeof(float)));
+    huidig_->gelezen += uint64_t(gedecodeerd);
+    return gedecodeerd;
+}
+
+void Speler::renderMp3(float* uit, int frames, float* kladblok) noexcept {
+    Bron& bron = *huidig_;
+    const int tempo = tempo_.load(std::memory_order_acquire);
+    if (!bron.gerekt && tempo != 100) {
+        bron.rekker->begin();
+        bron.gerekt = true;
+    }
+    if (!bron.gerekt) {
+        const int n = decodeer(kladblok, frames);
+        for (int i = 0; i < 2 * n; ++i)
+            uit[i] += kladblok[i];
+        gehoord_.fetch_add(uint64_t(n) * 100, std::memory_order_release);
+        if (bron.uitgelezen)
+            einde();
+        return;
+    }
+    // Through the stretcher; after the last frame, silence pushes out what it still holds.
+    bron.rekker->zetTempo(tempo);
+    for (int ronde = 0; bron.rekker->klaar() < frames && ronde < 64; ++ronde) {
+        int n = bron.uitgelezen ? 0 : decodeer(kladblok, frames);
+        if (n == 0 && bron.uitgelezen) {
+            n = frames;
+            std::fill(kladblok, kladblok + 2 * n, 0.0f);
+        }
+        bron.rekker->voerIn(kladblok, n);
+    }
+    const int n = bron.rekker->haalUit(kladblok, frames);
+    for (int i = 0; i < 2 * n; ++i)
         uit[i] += kladblok[i];
-    gehoord_.fetch_add(uint64_t(samples / 2), std::memory_order_release);
-    if (klaar)
+    const uint64_t gehoord =
+        gehoord_.fetch_add(uint64_t(n) * uint64_t(tempo), std::memory_order_acq_rel) +
+        uint64_t(n) * uint64_t(tempo);
+    // Ended once the file's last frame has been heard at the tempo of the moment.
+    if (bron.uitgelezen && (gehoord & ((uint64_t(1) << 40) - 1)) >= bron.gelezen * 100)
         einde();
 }
 

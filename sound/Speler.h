@@ -30,6 +30,8 @@ public:
     void stop() override;
     int playState() const override;
     double positie() const override;
+    void zetTempo(int procent) override;
+    int tempo() const override;
 
     const QString& naam() const { return naam_; }
 
@@ -54,6 +56,8 @@ private:
     void beeindig() noexcept;
     void renderMidi(float* uit, int frames, float* kladblok) noexcept;
     void renderMp3(float* uit, int frames, float* kladblok) noexcept;
+    // Decodes up to frames of the current MP3 into uit; returns how many.
+    int decodeer(float* uit, int frames) noexcept;
     void einde() noexcept;
     Synthesizer* schoneSynthesizer() noexcept;
 
@@ -65,8 +69,10 @@ private:
 
     // Generation << 8 | state: the audio side reports an end only for the play it was given.
     std::atomic<uint32_t> toestand_{0};
-    // Generation << 40 | frames heard of that play, written by the audio side.
+    // Generation << 40 | how far that play has come in the file, in hundredths of a frame
+    // (frames heard times the tempo in percent), written by the audio side.
     std::atomic<uint64_t> gehoord_{0};
+    std::atomic<int> tempo_{100};              // UI -> audio: percent
     std::atomic<Bron*> postbus_{nullptr};      // UI -> audio: the next play, or the stop sign
     std::atomic<Bron*> terug_{nullptr};        // audio -> UI: finished plays, freed by the UI
     std::atomic<Synthesizer*> synth_{nullptr}; // published once the synthesizers exist
@@ -77,6 +83,7 @@ private:
     bool midiGestart_ = false;
     int framesNaLaatsteTik_ = 0;
     int stilleFrames_ = 0;
+    int midiTempo_ = 100; // the tempo the current MIDI play was given
 };
 
 } // namespace tralalino

@@ -97,6 +97,30 @@ inline bool schrijf(const QString& pad, const QByteArray& data) {
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
+// A 16-bit stereo WAV of rendered audio (interleaved stereo float), for outside tools.
+inline bool schrijfWav(const QString& pad, const std::vector<float>& stereo, int rate) {
+    auto le = [](QByteArray& d, quint32 w, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            d.append(char(w >> (8 * i)));
+    };
+    const quint32 bytes = quint32(2 * stereo.size());
+    QByteArray d("RIFF", 4);
+    le(d, 36 + bytes, 4);
+    d += QByteArray("WAVEfmt ", 8);
+    le(d, 16, 4);
+    le(d, 1, 2);
+    le(d, 2, 2);
+    le(d, quint32(rate), 4);
+    le(d, quint32(4 * rate), 4);
+    le(d, 4, 2);
+    le(d, 16, 2);
+    d += QByteArray("data", 4);
+    le(d, bytes, 4);
+    for (float v : stereo)
+        le(d, quint16(qint16(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))), 2);
+    return schrijf(pad, d);
+}
+
 // An MP3 made with lame from a WAV of the given rate and length; empty on failure.
 inline QString maakMp3(const QDir& map, const QString& naam, int rate, int frames) {
     const QString wav = map.filePath(naam + QStringLiteral(".wav"));

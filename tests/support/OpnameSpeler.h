@@ -29,6 +29,9 @@ public:
         Spoor::schrijf(QStringLiteral("stop ") + naam_);
     }
     int playState() const override { return status_; }
+    // Kept, not traced: the tempo steers no move between screens.
+    void zetTempo(int procent) override { tempo_ = procent; }
+    int tempo() const override { return tempo_; }
 
     const QString& naam() const { return naam_; }
     const QString& bestand() const { return bestand_; }
@@ -38,6 +41,7 @@ private:
     QString naam_;
     QString bestand_;
     int status_ = Gestopt;
+    int tempo_ = 100;
 };
 
 } // namespace tralalino

@@ -1,12 +1,15 @@
 # How closely a sung recording follows its notes.
-#   praat --run toonhoogte.praat OPNAME.wav NOTEN.txt
+#   praat --run toonhoogte.praat OPNAME.wav NOTEN.txt UITLEG PER_NOOT
 # NOTEN.txt: columns begin, einde (seconds), toon (MIDI key). Notes shorter than 0.15 s are
 # skipped. For each other note the median pitch over its middle half is compared with the
-# written pitch. Prints: measured notes, notes within 50 cents, median absolute deviation.
+# written pitch. Prints: measured notes, notes within 50 cents, median absolute deviation;
+# before that, with UITLEG 1 the notes that are off, with PER_NOOT 1 a line "noot ROW HZ" for
+# each note measured.
 form Toonhoogte
     sentence opname opname.wav
     sentence noten noten.txt
     boolean uitleg 0
+    boolean per_noot 0
 endform
 
 noten = Read Table from whitespace-separated file: noten$
@@ -34,6 +37,9 @@ for i to aantal
         hz = Get quantile: begin + kwart, einde - kwart, 0.5, "Hertz"
         if hz <> undefined
             cent = 1200 * log2(hz / (440 * 2 ^ ((toon - 69) / 12)))
+            if per_noot
+                appendInfoLine: "noot ", i, " ", fixed$(hz, 3)
+            endif
             gemeten += 1
             if abs(cent) <= 50
                 goed += 1

@@ -18,15 +18,15 @@ for stam in "$@"; do
         continue
     fi
     mpg123 -q -w "$tmp/$stam.wav" "$mp3"
-    read -r gemeten goed mediaan < <(praat --run "$script" "$tmp/$stam.wav" "$noten" 0 | tail -n1)
+    read -r gemeten goed mediaan < <(praat --run "$script" "$tmp/$stam.wav" "$noten" 0 0 | tail -n1)
     awk 'NR == 1 { print; next } { $3 += 2; print }' "$noten" >"$tmp/hoger.txt"
-    read -r _ hoger _ < <(praat --run "$script" "$tmp/$stam.wav" "$tmp/hoger.txt" 0 | tail -n1)
+    read -r _ hoger _ < <(praat --run "$script" "$tmp/$stam.wav" "$tmp/hoger.txt" 0 0 | tail -n1)
     echo "$stam: $goed of $gemeten notes within 50 cents (median $mediaan cents);" \
         "against a melody a tone higher: $hoger"
     if ! awk -v n="$gemeten" -v g="$goed" -v h="$hoger" \
         'BEGIN { exit !(n >= 10 && g >= 0.9 * n && h <= 0.2 * n) }'; then
         echo "FAIL: $stam"
-        praat --run "$script" "$tmp/$stam.wav" "$noten" 1 | head -n 20
+        praat --run "$script" "$tmp/$stam.wav" "$noten" 1 0 | head -n 20
         fouten=$((fouten + 1))
     fi
 done
