@@ -5,6 +5,7 @@
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
 #include "songs/Liedjescatalogus.h"
+#include "songs/ui/Tempobediening.h"
 #include "songs/ui/Titellabel.h"
 #include "sound/MediaSpeler.h"
 #include "sound/Muziek.h"
@@ -348,6 +349,10 @@ Lijstscherm::Lijstscherm(Schermen& schermen, const Ontwerp& ontwerp)
         cmdInfo = knopInfo(360, QStringLiteral("5"));
     cmdEinde = knopEinde(QLatin1String(m_lijst.uitgangKnop));
     connect(cmdEinde, &QPushButton::clicked, this, &Lijstscherm::cmdEinde_Click);
+    // A list that plays its tunes at once can play them slower.
+    if (txtLied)
+        tempo = new Tempobediening(
+            *this, label("lblTempo", {}, Tempobediening::Plaats, arialVet(12), Kleur::Keuzevraag));
 }
 
 void Lijstscherm::Form_Load() {

@@ -11,6 +11,7 @@ class QPushButton;
 namespace tralalino {
 
 class Titellabel;
+class Tempobediening;
 class Prent;
 struct Liedjeslijst;
 
@@ -52,6 +53,7 @@ public:
     QPushButton* cmdMediaPlayer = nullptr;
     QPushButton* cmdInfo = nullptr;
     QPushButton* cmdEinde;
+    Tempobediening* tempo = nullptr; // "-" and "+" on lists with direct-play songs
 
 private:
     void lbl_Click(int nummer);

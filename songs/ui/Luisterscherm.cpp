@@ -3,6 +3,7 @@
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
 #include "songs/Luisterlied.h"
+#include "songs/ui/Tempobediening.h"
 #include "sound/MediaSpeler.h"
 #include "sound/Muziek.h"
 
@@ -112,6 +113,8 @@ Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
     m_volger->setInterval(40);
     connect(m_volger, &QTimer::timeout, this, &Luisterscherm::volgSpeler);
     cmdEinde = knopEinde(QStringLiteral("&Sluiten"));
+    tempo = new Tempobediening(
+        *this, label("lblTempo", {}, Tempobediening::Plaats, arialVet(12), Kleur::Keuzevraag));
 
     txtLied = new QLineEdit(this);
     txtLied->setObjectName(QStringLiteral("txtLied"));

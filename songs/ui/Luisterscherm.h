@@ -16,6 +16,7 @@ class QTimer;
 namespace tralalino {
 
 class Prent;
+class Tempobediening;
 struct Geluidsbestand;
 struct Luisterlied;
 
@@ -66,6 +67,7 @@ public:
     QLineEdit* txtLied;
     std::vector<QPlainTextEdit*> txt; // txt01.., the lyrics of the screen's songs
     QWidget* maatMerk = nullptr;      // over imgNoten: the bar being played
+    Tempobediening* tempo;            // "-" and "+": the practice tempo
 
 private:
     void VulTekst();

@@ -6,6 +6,7 @@
 #include "songs/Luisterlied.h"
 #include "songs/ui/Lijstscherm.h"
 #include "songs/ui/Luisterscherm.h"
+#include "songs/ui/Tempobediening.h"
 #include "songs/ui/Titellabel.h"
 #include "tests/support/Testprogramma.h"
 
@@ -52,6 +53,22 @@ QString spoorTekst(Testprogramma& p) {
     QString t = p.spoor.join(QStringLiteral("; "));
     p.spoor.clear();
     return t.replace(QDir::currentPath() + u'/', QString());
+}
+
+// The practice tempo's note on a screen: its text while shown, empty while hidden.
+QString tempoNotitie(Scherm* s) {
+    const auto* notitie = s->findChild<QLabel*>(QStringLiteral("lblTempo"));
+    return notitie && notitie->isVisible() ? notitie->text() : QString();
+}
+
+// A key as a child presses it, on whatever has the focus on the shown screen.
+void druk(Testprogramma& p, Qt::Key toets, Qt::KeyboardModifiers extra = {}) {
+    // The program's window is the active one, as on the child's desktop.
+    QWidget* venster = p.getoond()->window();
+    venster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(venster));
+    QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : p.getoond();
+    QTest::keyClick(doel, toets, extra);
 }
 
 QStringList zichtbareMerken(Scherm* s) {
@@ -266,6 +283,100 @@ private slots:
         QCOMPARE(zichtbareMerken(p.getoond()), QStringList());
         QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
         QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+    }
+
+    // The practice tempo: "-" slower, "+" (also with shift, or "=") faster, in steps of 100,
+    // 75 and 50 %, for what the song player plays now and next; a note shows it while it is
+    // not 100 %. Lists without direct-play songs have none.
+    void oefentempo_data() {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<QString>("speel");
+        QTest::newRow("luisterscherm") << "frm3Luister"
+                                       << "cmdZang";
+        QTest::newRow("deuntjes") << "frmDeuntje1"
+                                  << "lbl04";
+        QTest::newRow("feesten") << "frmFeestspel"
+                                 << "lbl07";
+    }
+    void oefentempo() {
+        QFETCH(QString, scherm);
+        QFETCH(QString, speel);
+        Testprogramma p;
+        Scherm* s = bereik(p, scherm);
+        QVERIFY(s->findChild<QLabel*>(QStringLiteral("lblTempo")));
+        QCOMPARE(tempoNotitie(s), QString());
+        const struct {
+            Qt::Key toets;
+            Qt::KeyboardModifiers extra;
+            int tempo;
+        } stappen[] = {
+            {Qt::Key_Minus, {}, 75},
+            {Qt::Key_Minus, Qt::KeypadModifier, 50},
+            {Qt::Key_Minus, {}, 50}, // the slowest stays
+            {Qt::Key_Plus, Qt::ShiftModifier, 75},
+            {Qt::Key_Equal, {}, 100},
+            {Qt::Key_Plus, Qt::KeypadModifier, 100}, // the file's own stays
+            {Qt::Key_Minus, {}, 75},
+        };
+        for (const auto& stap : stappen) {
+            druk(p, stap.toets, stap.extra);
+            QCOMPARE(p.mp2.tempo(), stap.tempo);
+            QCOMPARE(tempoNotitie(s),
+                     stap.tempo == 100 ? QString() : QStringLiteral("tempo %1 %").arg(stap.tempo));
+        }
+        // A new play keeps the tempo.
+        p.klik(speel);
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+        QCOMPARE(p.mp2.tempo(), 75);
+        QCOMPARE(tempoNotitie(s), QStringLiteral("tempo 75 %"));
+        // The note scales with the screen, like the buttons beside it.
+        s->resize(1920, 1080);
+        const auto* notitie = s->findChild<QLabel*>(QStringLiteral("lblTempo"));
+        QCOMPARE(notitie->height(), int(std::lround(Tempobediening::Plaats.height() * s->schaal() /
+                                                    Ontwerp::TwipsPerPixel)));
+
+        // frmFeestspel2 plays nothing at once.
+        Testprogramma q;
+        Scherm* lijst = bereik(q, QStringLiteral("frmFeestspel2"));
+        QVERIFY(!lijst->findChild<QLabel*>(QStringLiteral("lblTempo")));
+        druk(q, Qt::Key_Minus);
+        QCOMPARE(q.mp2.tempo(), 100);
+    }
+
+    // Leaving the screen puts the song player back at 100 %: by its exit, to a listening
+    // screen, behind the information screen (the tune plays on, at its own tempo).
+    void oefentempoTerug_data() {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<QStringList>("kliks");
+        QTest::addColumn<QString>("daarna");
+        QTest::newRow("Sluiten") << "frm5Luister2" << QStringList{"cmdZang", "cmdEinde"}
+                                 << "frmFeestspel2";
+        QTest::newRow("naar een luisterscherm")
+            << "frmFeestspel" << QStringList{"lbl06", "lbl02"} << "frm5Luister";
+        QTest::newRow("achter info")
+            << "frmDeuntje1" << QStringList{"lbl03", "cmdInfo"} << "frmInfo";
+    }
+    void oefentempoTerug() {
+        QFETCH(QString, scherm);
+        QFETCH(QStringList, kliks);
+        QFETCH(QString, daarna);
+        Testprogramma p;
+        Scherm* s = bereik(p, scherm);
+        druk(p, Qt::Key_Minus);
+        druk(p, Qt::Key_Minus);
+        for (const QString& k : kliks) {
+            QCOMPARE(p.mp2.tempo(), 50);
+            p.klik(k);
+        }
+        QCOMPARE(p.getoond()->soort(), daarna);
+        QCOMPARE(p.mp2.tempo(), 100);
+        QCOMPARE(tempoNotitie(p.getoond()), QString());
+        if (daarna == u"frmInfo") {
+            QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+            p.klik(QStringLiteral("cmdEinde"));
+            QCOMPARE(p.getoond(), s);
+            QCOMPARE(tempoNotitie(s), QString());
+        }
     }
 
     // Which buttons each listening song offers after the load: hidden ones leave their place

@@ -164,8 +164,15 @@ private slots:
 
     // The real thing: a sung version, its timing file from the content build, the real
     // players rendering into memory. Each sung line is lit within 0.1 s of its first note, in
-    // order, and nothing is lit in the interlude between the stanzas.
+    // order, and nothing is lit in the interlude between the stanzas; at a practice tempo too,
+    // in the song's own time.
+    void echtLied_data() {
+        QTest::addColumn<int>("tempo");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("50 %") << 50;
+    }
     void echtLied() {
+        QFETCH(int, tempo);
         EchtLuisteren e(QStringLiteral("Geluid3/bonne.mp3"));
         if (!e.klaar)
             QSKIP("the sung versions are not built, or timgm6mb-soundfont is not installed");
@@ -174,7 +181,9 @@ private slots:
         std::map<int, double> eersteKeer;
         std::vector<int> volgorde;
         std::vector<std::pair<double, int>> verloop; // -1: no line lit
-        e.speel(e.scherm->cmdZang, [&](double t) {
+        e.menger.MediaPlayer2().zetTempo(tempo);
+        e.speel(e.scherm->cmdZang, [&](double gehoord) {
+            const double t = gehoord * tempo / 100; // in the song's time
             const auto regel = e.scherm->verlichteRegel();
             verloop.emplace_back(t, regel.value_or(-1));
             if (!regel)
