@@ -1,7 +1,7 @@
 // Measures the sound players: play to sound, CPU while both play, render speed beside the
 // fluidsynth and mpg123 command-line programs, end detection, soundfont load and memory, and
-// what reverb and chorus cost, and play to sound once the closed device has to open again.
-// Prints a Markdown report.
+// what reverb and chorus cost, play to sound once the closed device has to open again, and what
+// a practice tempo costs on a sung version. Prints a Markdown report.
 // Run: bench_geluid [soundfont]; bench_geluid --galm [soundfont] measures reverb and chorus in
 // a process of its own, so that its memory figures start from nothing.
 
@@ -30,8 +30,7 @@ using Klok = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int Blok = 256;
-constexpr int Rate = Menger::Samplerate;
+// Blocks of Blok frames at Rate, as the tests render them (Maak.h).
 
 // A piece of the given length at 120 beats a minute: piano melody in eighths, string chords,
 // bass in quarters and drums, on four channels.
@@ -136,6 +135,33 @@ Uitgespeeld speelUit(Menger& menger, MediaSpeler& speler, const QString& pad) {
     uit.cpu = draadCpu() - cpuBegin;
     uit.lengte = double(frames) / Rate;
     uit.gehoord = double(gehoord) / Rate;
+    return uit;
+}
+
+// A file at a practice tempo, block by block as the callback renders it: CPU per second of
+// sound, and the slowest block.
+struct Gerekt {
+    double lengte = 0; // seconds of sound
+    double cpu = 0;
+    double langsteBlok = 0; // CPU time
+};
+Gerekt rekUit(Menger& menger, MediaSpeler& speler, const QString& pad, int tempo) {
+    Gerekt uit;
+    speler.zetTempo(tempo);
+    speler.setFile(pad);
+    speler.play();
+    float blok[2 * Blok];
+    size_t frames = 0;
+    const double begin = draadCpu();
+    while (speler.playState() == MediaSpeler::Speelt && frames < size_t(600) * Rate) {
+        const double b = draadCpu();
+        menger.render(blok, Blok);
+        uit.langsteBlok = std::max(uit.langsteBlok, draadCpu() - b);
+        frames += Blok;
+    }
+    uit.cpu = draadCpu() - begin;
+    uit.lengte = double(frames) / Rate;
+    speler.zetTempo(100);
     return uit;
 }
 
@@ -434,6 +460,28 @@ int main(int argc, char** argv) {
                 "wall.\n\n",
                 fsLeeg.cpu, fsLeeg.wand);
 
+    // The practice tempo on a sung version of the program folder: decoding and stretching, in
+    // 256-frame blocks as the callback renders them. Each row is the fastest of three runs.
+    const QString gezongen = QStringLiteral(TRALALINO_PROGRAMMAMAP "/Geluid3/kapoentje.mp3");
+    if (QFileInfo::exists(gezongen)) {
+        std::printf("## Practice tempo on the sung version `Geluid3/kapoentje.mp3`\n\n");
+        std::printf("| Tempo | Sound | CPU | %% of one core | slowest 256-frame block "
+                    "(%% of its %.1f ms) |\n|---|---|---|---|---|\n",
+                    1000.0 * Blok / Rate);
+        for (int tempo : {100, 75, 50}) {
+            Gerekt beste;
+            for (int keer = 0; keer < 3; ++keer) {
+                const Gerekt g = rekUit(menger, menger.MediaPlayer2(), gezongen, tempo);
+                if (keer == 0 || g.cpu < beste.cpu)
+                    beste = g;
+            }
+            std::printf("| %d %% | %.1f s | %.3f s | %.2f %% | %.3f ms (%.1f %%) |\n", tempo,
+                        beste.lengte, beste.cpu, 100 * beste.cpu / beste.lengte,
+                        1000 * beste.langsteBlok, 100 * beste.langsteBlok * Rate / Blok);
+        }
+        std::printf("\n");
+    }
+
     // End detection: render time from the last audible sample (-60 dB) to the report.
     std::printf("## End of a MIDI file: last audible sample (-60 dB) to play state 0\n\n");
     std::printf(
@@ -514,10 +562,13 @@ int main(int argc, char** argv) {
 
     std::printf("| Play to the first non-silent sample handed to the device | median | 90 %% | max "
                 "| play() call, median |\n|---|---|---|---|---|\n");
-    for (const char* naam : {"kort.mid", "stuk.mp3"}) {
+    for (const auto& [naam, tempo] :
+         {std::pair{"kort.mid", 100}, std::pair{"stuk.mp3", 100}, std::pair{"kort.mid", 75},
+          std::pair{"stuk.mp3", 75}, std::pair{"kort.mid", 50}, std::pair{"stuk.mp3", 50}}) {
         std::vector<double> vertraging;
         std::vector<double> aanroep;
         MediaSpeler& speler = menger.MediaPlayer2();
+        speler.zetTempo(tempo);
         speler.setFile(pad(naam));
         for (int i = 0; i < 30; ++i) {
             speler.stop();
@@ -531,10 +582,12 @@ int main(int argc, char** argv) {
             vertraging.push_back(meting.eersteGeluid.load() - begin);
         }
         speler.stop();
+        speler.zetTempo(100);
         std::sort(vertraging.begin(), vertraging.end());
         std::sort(aanroep.begin(), aanroep.end());
-        std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.2f ms |\n", naam, 1000 * vertraging[15],
-                    1000 * vertraging[27], 1000 * vertraging.back(), 1000 * aanroep[15]);
+        std::printf("| %s at %d %% | %.1f ms | %.1f ms | %.1f ms | %.2f ms |\n", naam, tempo,
+                    1000 * vertraging[15], 1000 * vertraging[27], 1000 * vertraging.back(),
+                    1000 * aanroep[15]);
     }
 
     // Both players sounding.

@@ -25,9 +25,8 @@ struct Speler::Bron {
     QByteArray data;
     qsizetype positie = 0; // the decoder's read position in data
     mpg123_handle* mp3 = nullptr;
-    // An MP3 at a practice tempo goes through the stretcher from the first block that is not
-    // at 100 % to the end of the play.
-    std::unique_ptr<Tijdrekker> rekker;
+    // An MP3 at a practice tempo goes through the player's stretcher from the first block that
+    // is not at 100 % to the end of the play.
     bool gerekt = false;
     bool uitgelezen = false; // the decoder has given its last frame
     uint64_t gelezen = 0;    // frames decoded
@@ -184,13 +183,13 @@ Bron* maakBron(const QString& naam, const QString& pad) {
     }
     if (const QString fout = afgebroken(*bron); !fout.isEmpty())
         meld(fout, true);
-    bron->rekker = std::make_unique<Tijdrekker>();
     return bron.release();
 }
 
 } // namespace
 
-Speler::Speler(QString naam, Wekker* wekker) : naam_(std::move(naam)), wekker_(wekker) {
+Speler::Speler(QString naam, Wekker* wekker)
+    : naam_(std::move(naam)), wekker_(wekker), rekker_(std::make_unique<Tijdrekker>()) {
     bibliothekenKlaar();
 }
 
@@ -416,7 +415,7 @@ void Speler::renderMp3(float* uit, int frames, float* kladblok) noexcept {
     Bron& bron = *huidig_;
     const int tempo = tempo_.load(std::memory_order_acquire);
     if (!bron.gerekt && tempo != 100) {
-        bron.rekker->begin();
+        rekker_->begin();
         bron.gerekt = true;
     }
     if (!bron.gerekt) {
@@ -429,16 +428,16 @@ void Speler::renderMp3(float* uit, int frames, float* kladblok) noexcept {
         return;
     }
     // Through the stretcher; after the last frame, silence pushes out what it still holds.
-    bron.rekker->zetTempo(tempo);
-    for (int ronde = 0; bron.rekker->klaar() < frames && ronde < 64; ++ronde) {
+    rekker_->zetTempo(tempo);
+    for (int ronde = 0; rekker_->klaar() < frames && ronde < 64; ++ronde) {
         int n = bron.uitgelezen ? 0 : decodeer(kladblok, frames);
         if (n == 0 && bron.uitgelezen) {
             n = frames;
             std::fill(kladblok, kladblok + 2 * n, 0.0f);
         }
-        bron.rekker->voerIn(kladblok, n);
+        rekker_->voerIn(kladblok, n);
     }
-    const int n = bron.rekker->haalUit(kladblok, frames);
+    const int n = rekker_->haalUit(kladblok, frames);
     for (int i = 0; i < 2 * n; ++i)
         uit[i] += kladblok[i];
     const uint64_t gehoord =

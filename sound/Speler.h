@@ -5,10 +5,12 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace tralalino {
 
 struct Synthesizer;
+class Tijdrekker;
 class Wekker;
 
 // One player: a synthesizer for MIDI, a decoder for MP3. The user-interface side
@@ -79,6 +81,9 @@ private:
     std::atomic<Synthesizer*>* reserve_ = nullptr;
 
     // Audio side only.
+    // Made with the player, with all the memory it needs, so that neither a play nor the audio
+    // thread pays for it; each MP3 play at a practice tempo begins it anew.
+    std::unique_ptr<Tijdrekker> rekker_;
     Bron* huidig_ = nullptr;
     bool midiGestart_ = false;
     int framesNaLaatsteTik_ = 0;
