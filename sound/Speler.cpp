@@ -367,8 +367,8 @@ void Speler::renderMidi(float* uit, int frames, float* kladblok) noexcept {
         midiTempo_ = 100;
     }
     Synthesizer* synth = synth_.load(std::memory_order_acquire);
-    // The file's own tempo changes stay; only its ticks come slower. Both values are atomics
-    // inside FluidSynth, read by the same thread that renders.
+    // A multiplier on the file's own tempo, whose changes stay. Set here, on the thread that
+    // also drives the player's ticks, so that nothing waits for it.
     if (const int tempo = tempo_.load(std::memory_order_acquire); tempo != midiTempo_) {
         fluid_player_set_tempo(synth->speler, FLUID_PLAYER_TEMPO_INTERNAL, tempo / 100.0);
         midiTempo_ = tempo;
