@@ -12,7 +12,6 @@ namespace tralalino {
 
 Tempobediening::Tempobediening(Scherm& scherm, QLabel* notitie)
     : QObject(&scherm), m_scherm(scherm), m_notitie(notitie) {
-    m_notitie->setObjectName(QStringLiteral("lblTempo"));
     m_notitie->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_notitie->hide();
     // Only while this screen is shown: the hidden ones keep their keys to themselves.
