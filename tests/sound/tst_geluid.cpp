@@ -98,7 +98,7 @@ private slots:
     }
 
     // The program's players before and after the sound module has loaded: a play asked for
-    // before sounds once it is there, and ends.
+    // before sounds once it is there, and ends; a practice tempo set before is the engine's.
     void deModuleNeemtDeSpelersOver() {
         const QString module =
             qEnvironmentVariable("TRALALINO_PROGRAMMAMAP") + "/modules/geluid.so";
@@ -108,8 +108,12 @@ private slots:
             geluid.MediaPlayer1().setFile(pad("kort.mid"));
             geluid.MediaPlayer1().play();
             QCOMPARE(geluid.MediaPlayer1().playState(), MediaSpeler::Speelt);
+            geluid.MediaPlayer2().zetTempo(75);
+            QCOMPARE(geluid.MediaPlayer2().tempo(), 75);
             geluid.laad(module, KleineSoundfont);
             QTRY_VERIFY_WITH_TIMEOUT(geluid.verbonden(), 20000);
+            QCOMPARE(geluid.MediaPlayer2().tempo(), 75);
+            geluid.MediaPlayer2().zetTempo(100);
             QTRY_COMPARE_WITH_TIMEOUT(geluid.MediaPlayer1().playState(), MediaSpeler::Gestopt,
                                       10000);
             geluid.MediaPlayer2().setFile(pad("lang.mid"));
