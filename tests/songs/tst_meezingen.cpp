@@ -324,6 +324,67 @@ private slots:
                      ->schuifOp(1, plaatsen, 50, grootste));
     }
 
+    // Every sound file of every listening song has its timing beside it, as the build wrote
+    // it: the syllables lie on their lines, each over letters, left to right within a line as
+    // it is sung, and they cover nearly all letters of every line that is lit.
+    void alleTijden() {
+        const QString programma = qEnvironmentVariable("TRALALINO_PROGRAMMAMAP");
+        if (!QFile::exists(programma + QStringLiteral("/Geluid3/zaksint.tijden")))
+            QSKIP("the sound files are not built");
+        int bestanden = 0;
+        for (const Luisterlied& l : Luisterlied::alle()) {
+            const QStringList regels =
+                l.tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
+            for (const auto& geluid : {l.gewoon(), l.extra(), l.gezongen()}) {
+                if (!geluid)
+                    continue;
+                const QString pad = programma + u'/' + geluid->map + u'/' + geluid->bestand;
+                const auto m = Meezingen::lees(pad);
+                QVERIFY2(m && !m->lettergrepen.empty(), qPrintable(pad));
+                ++bestanden;
+                std::map<int, int> gedekt; // line -> letters under syllables, once per line
+                std::map<int, std::vector<std::pair<int, int>>> perRegel;
+                for (std::size_t k = 0; k < m->lettergrepen.size(); ++k) {
+                    const Meezingen::Lettergreep& g = m->lettergrepen[k];
+                    const QString waar = QStringLiteral("%1: syllable %2").arg(pad).arg(k);
+                    QVERIFY2(g.regel < regels.size() && g.tot <= regels[g.regel].size(),
+                             qPrintable(waar));
+                    const QString stuk = regels[g.regel].mid(g.van, g.tot - g.van);
+                    QVERIFY2(std::any_of(stuk.begin(), stuk.end(),
+                                         [](QChar c) { return c.isLetterOrNumber(); }),
+                             qPrintable(waar));
+                    // Within one singing of a line the syllables go left to right.
+                    const bool opnieuw = k == 0 || m->lettergrepen[k - 1].regel != g.regel ||
+                                         m->lettergrepen[k - 1].van >= g.van;
+                    QVERIFY2(opnieuw || m->lettergrepen[k - 1].tot <= g.tot, qPrintable(waar));
+                    perRegel[g.regel].emplace_back(g.van, g.tot);
+                }
+                for (const Meezingen::Regel& r : m->regels) {
+                    const QString& tekst = regels[r.regel];
+                    std::vector<bool> onder(std::size_t(tekst.size()), false);
+                    for (const auto& [van, tot] : perRegel[r.regel])
+                        for (int i = van; i < tot; ++i)
+                            onder[std::size_t(i)] = true;
+                    int letters = 0;
+                    int gevonden = 0;
+                    for (qsizetype i = 0; i < tekst.size(); ++i)
+                        if (tekst[i].isLetterOrNumber()) {
+                            ++letters;
+                            gevonden += onder[std::size_t(i)];
+                        }
+                    QVERIFY2(gevonden * 10 >= letters * 9,
+                             qPrintable(QStringLiteral("%1: line %2 \"%3\": %4 of %5 letters")
+                                            .arg(pad)
+                                            .arg(r.regel)
+                                            .arg(tekst)
+                                            .arg(gevonden)
+                                            .arg(letters)));
+                }
+            }
+        }
+        QCOMPARE(bestanden, 19 + 25 + 28);
+    }
+
     // A sung version without its timing file: one line on standard error, no line lit, and
     // the song plays as before.
     void zonderTijden() {
