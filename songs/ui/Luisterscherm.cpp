@@ -6,6 +6,7 @@
 #include "sound/MediaSpeler.h"
 #include "sound/Muziek.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <cmath>
 
 namespace tralalino {
 

@@ -1,5 +1,6 @@
-// Singing along: reading the timing files, and the listening screen lighting the sung line of a
-// real sung version while the real player renders it into memory.
+// Singing along: reading the timing files, where the lyrics box stands, and the listening
+// screen lighting the sung line and marking the sung syllable of real sung versions and tunes
+// while the real players render them into memory.
 #include "shell/ui/AlleSchermen.h"
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
