@@ -23,10 +23,11 @@ import os
 import subprocess
 import sys
 
-# A stretch of sung letters left unmatched this long is matched again on its own.
-LOSSE_STRETCH = 12
-# and then only blocks of at least this many letters count.
-LOSSE_BLOK = 4
+# Blocks of at least this many letters anchor the matching; between two anchors every letter
+# that fits counts (a word spelled a little differently in the lyrics).
+ANKER = 5
+# A stretch of sung letters left unmatched this long is sung again: matched on its own.
+HERHALING = 12
 
 
 def letters(tekst):
@@ -52,26 +53,33 @@ def koppel(gezongen, getoond):
     """For each sung letter the index of the shown letter it is, or None."""
     paar = [None] * len(gezongen)
 
-    def neem(a0, a1, minimum):
-        gelijk = difflib.SequenceMatcher(None, gezongen[a0:a1], getoond, autojunk=False)
-        for blok in gelijk.get_matching_blocks():
-            if blok.size >= minimum:
-                for i in range(blok.size):
-                    paar[a0 + blok.a + i] = blok.b + i
+    def blokken(a0, a1, b0, b1, minimum):
+        gelijk = difflib.SequenceMatcher(None, gezongen[a0:a1], getoond[b0:b1], autojunk=False)
+        return [(a0 + b.a, b0 + b.b, b.size) for b in gelijk.get_matching_blocks()
+                if b.size >= minimum]
 
-    neem(0, len(gezongen), 1)
+    def vul(a0, a1, b0, b1):
+        ankers = blokken(a0, a1, b0, b1, ANKER)
+        for (a, b, n), (na, nb, _) in zip(ankers, ankers[1:]):
+            paar[a:a + n] = range(b, b + n)
+            # Between two anchors, when the gaps are alike (no stanza left out in between).
+            ga, gb = na - (a + n), nb - (b + n)
+            if 0 < ga <= 2 * gb + 4 and 0 < gb <= 2 * ga + 4:
+                for x, y, k in blokken(a + n, na, b + n, nb, 1):
+                    paar[x:x + k] = range(y, y + k)
+        for a, b, n in ankers[-1:]:
+            paar[a:a + n] = range(b, b + n)
+
+    vul(0, len(gezongen), 0, len(getoond))
     # Stretches still unmatched: a stanza or refrain sung again.
     i = 0
     while i < len(paar):
-        if paar[i] is not None:
-            i += 1
-            continue
         j = i
         while j < len(paar) and paar[j] is None:
             j += 1
-        if j - i >= LOSSE_STRETCH:
-            neem(i, j, LOSSE_BLOK)
-        i = j
+        if j - i >= HERHALING:
+            vul(i, j, 0, len(getoond))
+        i = max(j, i + 1)
     return paar
 
 
