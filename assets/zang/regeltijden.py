@@ -149,7 +149,7 @@ def main():
     # Each time a line is sung: the syllables in a row that lie on it. It counts when most of
     # its letters were heard.
     uit_regels = []
-    gehoord = {}
+    gehoord = set()
     vorige = None
     for begin, einde, regel, _, _, aantal in gevonden:
         if vorige is None or regel != vorige[0]:
@@ -161,7 +161,7 @@ def main():
     for regel, begin, einde, aantal in uit_regels:
         if aantal * 2 >= len(letters(regels[regel])):
             uit.append(f"regel {begin:.3f} {einde:.3f} {regel}")
-            gehoord[regel] = True
+            gehoord.add(regel)
     for begin, einde, regel, van, tot, _ in gevonden:
         if regel in gehoord:
             uit.append(f"lettergreep {begin:.3f} {einde:.3f} {regel} {van} {tot}")
