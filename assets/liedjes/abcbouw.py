@@ -9,7 +9,8 @@
     abcbouw.py strofen BRON.abc          prints the number of stanzas
     abcbouw.py strofe BRON.abc K         prints stanza K (from 1) for the sung version, as ABC;
                                          with K = 0 its introduction
-    --tijden PAD      with blad: also the short tune's bar timing (PAD is beside that tune)
+    --maten-kort PAD  with blad: also the bar timing of the short tune ("maat" records)
+    --maten-lang PAD  with blad: also the bar timing of the long tune
     --herkomst MAP    also write MAP/<UIT>.txt naming the source and its SHA-256
 
 Layout of a source: the header up to K:, then music lines; under each music line one
@@ -199,12 +200,7 @@ def maak_lang(bron):
     uit = midi_kop(bron, "lang")
     eigen = bron.melodie_programma()
     patroon, drums, sterk = drumpatroon(bron)
-    n = max(1, bron.strofen())
-    # One stanza: sung, instrumental, sung again; a long one only sung and instrumental.
-    if n > 1:
-        rondes = list(range(n))
-    else:
-        rondes = [0, None] if len(bron.groepen) >= 12 else [0, None, 0]
+    rondes = rondes_lang(bron)
     uit += intro(bron, STROFE_INSTRUMENTEN[0])
     for nr, strofe in enumerate(rondes):
         programma = eigen if nr % 2 == 0 else STROFE_INSTRUMENTEN[(nr // 2) % len(STROFE_INSTRUMENTEN)]
@@ -278,20 +274,24 @@ def midi_tempo(pad):
     return divisie, tempo
 
 
-def schrijf_maattijden(bron, svg, naar_gif, uit):
-    """Beside the short tune: when each bar sounds and where it stands on the sheet music.
+def rondes_lang(bron):
+    """The rounds of a long tune: the stanza sung in each (from 0), None for an instrumental one."""
+    n = max(1, bron.strofen())
+    # One stanza: sung, instrumental, sung again; a long one only sung and instrumental.
+    if n > 1:
+        return list(range(n))
+    return [0, None] if len(bron.groepen) >= 12 else [0, None, 0]
 
-    The short tune is the last music line, then the melody once; every bar is full (checked
-    above) and the tempo does not change, so bar k starts k bars after the start. The places
-    come from abcm2ps's annotations of the sheet (-A): each bar from the bar line before it (or
-    its first note) to its own bar line, over the height of the staff.
+
+def schrijf_maattijden(bron, svg, naar_gif, tunes):
+    """Beside a tune: when each bar sounds and where it stands on the sheet music.
+
+    A tune is the last music line, then the melody once (short) or once a round (long); every
+    bar is full (checked above) and the tempo does not change, so bar k starts k bars after the
+    start. The places come from abcm2ps's annotations of the sheet (-A): each bar from the bar
+    line before it (or its first note) to its own bar line, over the height of the staff.
+    tunes: (mode, file) pairs; each file gets one "maat" record a bar, in time order.
     """
-    with tempfile.TemporaryDirectory() as tmp:
-        mid = os.path.join(tmp, "kort.mid")
-        schrijf_midi(maak_kort(bron), mid)
-        divisie, tempo = midi_tempo(mid)
-    maat_tikken = breuk(maat(bron), Fraction(1)) * 4 * divisie
-    seconden = float(maat_tikken) * tempo / divisie / 1e6
     balken = lambda muziek: len(re.split(r":?\|[\]|:]?", muziek.split("%")[0])) - 1
     voorspel = sum(balken(m) for m in bron.slotregel())
     with open(svg, encoding="utf-8") as f:
@@ -300,24 +300,35 @@ def schrijf_maattijden(bron, svg, naar_gif, uit):
     strepen = sorted((t for t in tekens if t["type"] == "B"), key=volgorde)
     noten = [t for t in tekens if t["type"] in "NR"]
     if len(strepen) != sum(balken(m) for m, _ in bron.groepen):
-        raise SystemExit(f"{uit}: {len(strepen)} bar lines on the sheet")
-    regels = ["tralalino-tijden 1"]
+        raise SystemExit(f"{svg}: {len(strepen)} bar lines on the sheet")
+    plaatsen = []
     links_van = {}  # the right end of the previous bar on the same staff
-    for k, streep in enumerate(strepen):
+    for streep in strepen:
         x, y, hoogte = float(streep["x"]) + float(streep["width"]) / 2, float(streep["y"]), float(streep["height"])
         op_balk = [float(n["x"]) for n in noten if abs(float(n["y"]) - y) < hoogte]
         links = links_van.get(y, min([v for v in op_balk if v < x], default=x) - 4)
         links_van[y] = x
         x0, y0 = naar_gif(links, y - 8)
         x1, y1 = naar_gif(x, y + hoogte + 8)
-        begin = (voorspel + k) * seconden
-        regels.append(f"maat {begin:.3f} {begin + seconden:.3f} {round(x0)} {round(y0)} "
-                      f"{round(x1 - x0)} {round(y1 - y0)}")
-    with open(uit, "w", encoding="utf-8") as f:
-        f.write("\n".join(regels) + "\n")
+        plaatsen.append(f"{round(x0)} {round(y0)} {round(x1 - x0)} {round(y1 - y0)}")
+    for modus, uit in tunes:
+        with tempfile.TemporaryDirectory() as tmp:
+            mid = os.path.join(tmp, "tune.mid")
+            schrijf_midi({"kort": maak_kort, "lang": maak_lang}[modus](bron), mid)
+            divisie, tempo = midi_tempo(mid)
+        maat_tikken = breuk(maat(bron), Fraction(1)) * 4 * divisie
+        seconden = float(maat_tikken) * tempo / divisie / 1e6
+        rondes = 1 if modus == "kort" else len(rondes_lang(bron))
+        regels = []
+        for k in range(rondes * len(plaatsen)):
+            begin = (voorspel + k) * seconden
+            regels.append(f"maat {begin:.3f} {begin + seconden:.3f} {plaatsen[k % len(plaatsen)]}")
+        os.makedirs(os.path.dirname(os.path.abspath(uit)), exist_ok=True)
+        with open(uit, "w", encoding="utf-8") as f:
+            f.write("\n".join(regels) + "\n")
 
 
-def schrijf_blad(bron, uit, breedte=1000, hoogte=730, tijden=None):
+def schrijf_blad(bron, uit, breedte=1000, hoogte=730, tunes=()):
     kop = bron.kop_zonder_midi()
     kop = [r for r in kop if not r.startswith("Q:")]  # no metronome mark on a children's sheet
     with tempfile.TemporaryDirectory() as tmp:
@@ -359,12 +370,12 @@ def schrijf_blad(bron, uit, breedte=1000, hoogte=730, tijden=None):
         w, h = struct.unpack("<HH", kop[6:10])
         if kop[:3] != b"GIF" or w != breedte or h > hoogte:
             raise SystemExit(f"sheet {uit} is {w}x{h}")
-        if tijden:
+        if tunes:
             w1, h1 = round(w0 * schaal), round(h0 * schaal)
             svg_b, _ = svg_maten(gekozen)
             f = (breedte - 30) / svg_b * w1 / w0
             schrijf_maattijden(bron, gekozen, lambda x, y: ((breedte - w1) // 2 + x * f,
-                                                              (h - h1 + 20) // 2 + y * f), tijden)
+                                                              (h - h1 + 20) // 2 + y * f), tunes)
 
 
 def main():
@@ -375,7 +386,8 @@ def main():
     p.add_argument("bron")
     p.add_argument("uit", nargs="?", help="the file to make; with strofe the stanza number")
     p.add_argument("--herkomst")
-    p.add_argument("--tijden", help="blad: also write the bar timing of the short tune here")
+    p.add_argument("--maten-kort", help="blad: also write the bar timing of the short tune here")
+    p.add_argument("--maten-lang", help="blad: also write the bar timing of the long tune here")
     a = p.parse_args()
     with open(a.bron, encoding="utf-8") as f:
         tekst = f.read()
@@ -393,7 +405,8 @@ def main():
     controleer_maten(bron)
     os.makedirs(os.path.dirname(os.path.abspath(a.uit)), exist_ok=True)
     if a.modus == "blad":
-        schrijf_blad(bron, a.uit, tijden=a.tijden)
+        tunes = [(m, pad) for m, pad in (("kort", a.maten_kort), ("lang", a.maten_lang)) if pad]
+        schrijf_blad(bron, a.uit, tunes=tunes)
     else:
         regels = {"kort": maak_kort, "lang": maak_lang, "deuntje": maak_deuntje,
                   "eigen": lambda b: b.kop + b.lichaam(0)}[a.modus](bron)

@@ -94,6 +94,19 @@ Melodie leesMelodie(const MidiInhoud& midi) {
             teksten.insert({g.tik, metaTekst(g)});
         }
     }
+    // After notes without words abc2midi writes the words of the coming line all at once, then
+    // again syllable by syllable from its first note: a line's start after others at one tick
+    // drops those.
+    for (auto tik = teksten.begin(); tik != teksten.end();) {
+        const auto [van, tot] = teksten.equal_range(tik->first);
+        auto regelbegin = tot;
+        for (auto t = std::next(van); t != tot; ++t)
+            if (!t->second.empty() && (t->second[0] == '/' || t->second[0] == '\\'))
+                regelbegin = t;
+        if (regelbegin != tot)
+            teksten.erase(van, regelbegin);
+        tik = tot;
+    }
     // A chord in the melody voice: the highest note carries the tune.
     std::stable_sort(ruw.begin(), ruw.end(), [](const Ruw& a, const Ruw& b) {
         return a.aan != b.aan ? a.aan < b.aan : a.toon > b.toon;

@@ -7,13 +7,17 @@
 #include "sound/MediaSpeler.h"
 #include "sound/Muziek.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
+#include <cmath>
 
 namespace tralalino {
 
@@ -93,9 +97,18 @@ Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
         bied(cmdLang, false);
     }
 
-    txtTekst = tekstvak("txtTekst", {3480, 1320, 8295, 6015}, arialVet(14.25), 0x00000000,
-                        Kleur::Achtergrond, true);
+    txtTekst = new QTextEdit(this);
+    txtTekst->setObjectName(QStringLiteral("txtTekst"));
+    QPalette p = txtTekst->palette();
+    p.setColor(QPalette::Base, vb(Kleur::Achtergrond));
+    p.setColor(QPalette::Text, Qt::black);
+    txtTekst->setPalette(p);
+    txtTekst->setAcceptRichText(false);
+    txtTekst->setLineWrapMode(QTextEdit::WidgetWidth);
+    txtTekst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtTekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTekst->setReadOnly(true);
+    plaats(txtTekst, {3480, 1320, 8295, 6015}, arialVet(14.25));
     if (ontwerp.noten) {
         imgNoten = prent("imgNoten", {3480, 1320, 8235, 6015}, false, QStringLiteral("Notenblad"));
         imgNoten->hide();
@@ -108,9 +121,9 @@ Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
         maatMerk->setAutoFillBackground(true);
         maatMerk->hide();
     }
-    // Often enough to light a line within a tenth of a second of its first note.
+    // Often enough to mark a syllable within a few hundredths of a second of its note.
     m_volger = new QTimer(this);
-    m_volger->setInterval(40);
+    m_volger->setInterval(20);
     connect(m_volger, &QTimer::timeout, this, &Luisterscherm::volgSpeler);
     cmdEinde = knopEinde(QStringLiteral("&Sluiten"));
     tempo = new Tempobediening(
@@ -203,12 +216,8 @@ void Luisterscherm::speel(std::optional<Geluidsbestand> (Luisterlied::*bestand)(
     MediaPlayer2().stop();
     MediaPlayer2().setFile(b->pad());
     MediaPlayer2().play();
-    // The sung version has its timing beside it, and so has the short tune of a song with
-    // sheet music.
-    m_meezingen.reset();
-    if (bestand == &Luisterlied::gezongen ||
-        (bestand == &Luisterlied::gewoon && imgNoten && l->heeftNotenblad))
-        m_meezingen = Meezingen::lees(b->pad());
+    // Every version of a listening song has its timing beside it.
+    m_meezingen = Meezingen::lees(b->pad());
     volgSpeler();
     if (m_meezingen)
         m_volger->start();
@@ -219,12 +228,19 @@ void Luisterscherm::volgSpeler() {
     if (!m_meezingen || MediaPlayer2().playState() != MediaSpeler::Speelt || positie < 0) {
         m_volger->stop();
         m_meezingen.reset();
-        toonRegel(std::nullopt);
+        toonRegel(std::nullopt, std::nullopt);
         toonMaat(std::nullopt);
         return;
     }
-    toonRegel(m_meezingen->regelOp(positie));
-    toonMaat(m_meezingen->maatOp(positie));
+    volgOp(positie);
+}
+
+void Luisterscherm::volgOp(double seconden) {
+    if (!m_meezingen)
+        return;
+    toonRegel(m_meezingen->regelOp(seconden), m_meezingen->lettergreepOp(seconden));
+    toonMaat(m_meezingen->maatOp(seconden));
+    schuif(seconden);
 }
 
 std::optional<int> Luisterscherm::verlichteRegel() const {
@@ -234,22 +250,59 @@ std::optional<int> Luisterscherm::verlichteRegel() const {
     return selecties.first().cursor.blockNumber();
 }
 
-void Luisterscherm::toonRegel(std::optional<int> regel) {
-    if (regel == verlichteRegel())
+std::optional<Luisterscherm::Merk> Luisterscherm::gemerkteLettergreep() const {
+    const auto selecties = txtTekst->extraSelections();
+    if (selecties.size() < 2)
+        return std::nullopt;
+    const QTextCursor& c = selecties[1].cursor;
+    const int begin = c.block().position();
+    return Merk{c.blockNumber(), c.selectionStart() - begin, c.selectionEnd() - begin};
+}
+
+void Luisterscherm::toonRegel(std::optional<int> regel,
+                              std::optional<Meezingen::Lettergreep> greep) {
+    const QTextBlock blok = regel ? txtTekst->document()->findBlockByNumber(*regel) : QTextBlock();
+    // A syllable past the end of its line belongs to other lyrics: left unmarked.
+    std::optional<Merk> merk;
+    if (greep && blok.isValid() && greep->tot < blok.length())
+        merk = Merk{greep->regel, greep->van, greep->tot};
+    if (regel == verlichteRegel() && merk == gemerkteLettergreep())
         return;
     QList<QTextEdit::ExtraSelection> selecties;
-    const QTextBlock blok = regel ? txtTekst->document()->findBlockByNumber(*regel) : QTextBlock();
     if (blok.isValid()) {
         QTextEdit::ExtraSelection s;
         s.cursor = QTextCursor(blok);
         s.format.setBackground(QColor(255, 255, 128));
         s.format.setProperty(QTextFormat::FullWidthSelection, true);
         selecties << s;
-        // A long song scrolls along with the singing.
-        txtTekst->setTextCursor(s.cursor);
-        txtTekst->ensureCursorVisible();
+    }
+    if (blok.isValid() && merk) {
+        // Karaoke: the syllable being sung in a strong colour, seen from the back of a class.
+        QTextEdit::ExtraSelection s;
+        s.cursor = QTextCursor(blok);
+        s.cursor.setPosition(blok.position() + merk->van);
+        s.cursor.setPosition(blok.position() + merk->tot, QTextCursor::KeepAnchor);
+        s.format.setBackground(QColor(255, 140, 0));
+        s.format.setForeground(QColor(128, 0, 0));
+        s.format.setFontUnderline(true);
+        s.format.setUnderlineColor(QColor(192, 0, 0));
+        selecties << s;
     }
     txtTekst->setExtraSelections(selecties);
+}
+
+void Luisterscherm::schuif(double seconden) {
+    QTextDocument* doc = txtTekst->document();
+    std::vector<Meezingen::Regelplaats> plaatsen;
+    plaatsen.reserve(std::size_t(doc->blockCount()));
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+        plaatsen.push_back({r.top(), r.bottom()});
+    }
+    QScrollBar* balk = txtTekst->verticalScrollBar();
+    if (const auto y = m_meezingen->schuifOp(seconden, plaatsen, txtTekst->viewport()->height(),
+                                             balk->maximum()))
+        balk->setValue(int(std::lround(*y)));
 }
 
 void Luisterscherm::toonMaat(std::optional<QRect> maat) {

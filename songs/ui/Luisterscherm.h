@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTextEdit;
 class QTimer;
 
 namespace tralalino {
@@ -46,12 +47,23 @@ public:
 
     void Form_Load() override;
 
-    // Singing along: while the sung version plays the line being sung is lit in the lyrics,
-    // while the short tune plays a light marker follows the bar on the sheet music. A timer
-    // calls this while such a play goes on.
+    // Singing along: while a version of the song plays, the line being sung is lit in the
+    // lyrics with its syllable marked, the lyrics box scrolls ahead, and a light marker follows
+    // the bar on the sheet music. A timer calls this while such a play goes on; it follows the
+    // foreground player's position in the song.
     void volgSpeler();
+    // What the screen shows at a moment of the song being followed.
+    void volgOp(double seconden);
     // The line lit now (from 0), if any.
     std::optional<int> verlichteRegel() const;
+    // The syllable marked now: its line and its characters in that line.
+    struct Merk {
+        int regel = 0;
+        int van = 0;
+        int tot = 0;
+        bool operator==(const Merk&) const = default;
+    };
+    std::optional<Merk> gemerkteLettergreep() const;
 
     QLabel* lblTitel;
     Prent* imgPrent;
@@ -61,7 +73,7 @@ public:
     QPushButton* cmdZang = nullptr;
     QPushButton* cmdNoten = nullptr;
     QPushButton* cmdTekst = nullptr;
-    QPlainTextEdit* txtTekst;
+    QTextEdit* txtTekst; // scrolls by pixels, so that it can glide along with the song
     Prent* imgNoten = nullptr;
     QPushButton* cmdEinde;
     QLineEdit* txtLied;
@@ -82,8 +94,9 @@ private:
     // The song whose number is in the own txtLied; null when it matches none.
     const Luisterlied* lied() const;
 
-    void toonRegel(std::optional<int> regel);
+    void toonRegel(std::optional<int> regel, std::optional<Meezingen::Lettergreep> greep);
     void toonMaat(std::optional<QRect> maat);
+    void schuif(double seconden);
 
     const Ontwerp& m_ontwerp;
     std::optional<Meezingen> m_meezingen;

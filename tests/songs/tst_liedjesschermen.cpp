@@ -15,9 +15,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextEdit>
 
 using namespace tralalino;
 
@@ -442,7 +442,7 @@ private slots:
         const Luisterlied* lied =
             Luisterlied::zoek(Liedjescatalogus::lijstschermVan(luister), QString::number(nummer));
         QCOMPARE(p.control<QLabel>(QStringLiteral("lblTitel"))->text(), lied->titelTekst());
-        const QString tekst = p.control<QPlainTextEdit>(QStringLiteral("txtTekst"))->toPlainText();
+        const QString tekst = p.control<QTextEdit>(QStringLiteral("txtTekst"))->toPlainText();
         QCOMPARE(tekst, lied->tekst().replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
 
@@ -517,7 +517,7 @@ private slots:
     void notenblad() {
         Testprogramma p;
         Scherm* s = bereik(p, QStringLiteral("frm5Luister2"), QStringLiteral("1"));
-        auto* tekst = s->findChild<QPlainTextEdit*>(QStringLiteral("txtTekst"));
+        auto* tekst = s->findChild<QTextEdit*>(QStringLiteral("txtTekst"));
         auto* noten = s->findChild<Prent*>(QStringLiteral("imgNoten"));
         auto* cmdNoten = s->findChild<QPushButton*>(QStringLiteral("cmdNoten"));
         auto* cmdTekst = s->findChild<QPushButton*>(QStringLiteral("cmdTekst"));
@@ -543,9 +543,10 @@ private slots:
         Testprogramma p;
         Scherm* start = p.start();
         p.omgeving.sessie.schrijf(Sessie::txtLied, QStringLiteral("4"));
-        // One line for each missing picture, nothing more, no message box.
-        for (const char* prent :
-             {"Beeld4/langleven.gif", "Beeld4/langleven2.gif", "Beeld3/feest.gif"})
+        // One line for each missing picture (and for the timing file beside the long tune),
+        // nothing more, no message box.
+        for (const char* prent : {"Beeld4/langleven.gif", "Beeld4/langleven2.gif",
+                                  "Beeld3/feest.gif", "Geluid2/langleven2.tijden"})
             QTest::ignoreMessage(
                 QtWarningMsg, QRegularExpression(QRegularExpression::escape(QLatin1String(prent))));
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));

@@ -11,7 +11,8 @@ namespace tralalino {
 // A player for screen tests: makes no sound, writes each step to the trace
 // ("setFile MediaPlayer2 <path>", "play MediaPlayer1", "stop MediaPlayer1") and keeps what it was
 // given. Its state becomes 2 after play and 0 after stop; zetStatus sets any other value, as a
-// real player that is still opening a file or has reached its end would report.
+// real player that is still opening a file or has reached its end would report; zetPositie sets
+// how far the play has come.
 class OpnameSpeler : public MediaSpeler {
 public:
     explicit OpnameSpeler(QString naam) : naam_(std::move(naam)) {}
@@ -32,16 +33,19 @@ public:
     // Kept, not traced: the tempo steers no move between screens.
     void zetTempo(int procent) override { tempo_ = procent; }
     int tempo() const override { return tempo_; }
+    double positie() const override { return positie_; }
 
     const QString& naam() const { return naam_; }
     const QString& bestand() const { return bestand_; }
     void zetStatus(int status) { status_ = status; }
+    void zetPositie(double seconden) { positie_ = seconden; }
 
 private:
     QString naam_;
     QString bestand_;
     int status_ = Gestopt;
     int tempo_ = 100;
+    double positie_ = -1;
 };
 
 } // namespace tralalino
