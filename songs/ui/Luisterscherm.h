@@ -51,6 +51,8 @@ public:
     void volgSpeler();
     // The line lit now (from 0), if any.
     std::optional<int> verlichteRegel() const;
+    // Ctrl+P: the system's print dialog for the song's pages, laid out as in the songbook.
+    void drukAf();
 
     QLabel* lblTitel;
     Prent* imgPrent;
