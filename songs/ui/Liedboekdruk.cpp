@@ -205,7 +205,7 @@ public:
         m_vak =
             QRectF(QPointF(0, 0), QSizeF(m_apparaat.pageLayout().paintRectPixels(m_dpi).size()));
         m_voetFont = letter(7.5);
-        m_vasteVoet = regelhoogte(m_voetFont) + mm(3);
+        m_vasteVoet = regelhoogte(m_voetFont) + mm(5);
     }
 
     bool begin() { return m_p.begin(&m_apparaat); }
