@@ -152,7 +152,12 @@ void Luisterscherm::drukAf() {
     if (!l)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(l->titelTekst());
+    // The document's name is the title without its closing point: the dialog proposes it as a
+    // file name with ".pdf" after it.
+    QString naam = l->titelTekst();
+    while (naam.endsWith(u'.') || naam.endsWith(u' ') || naam.endsWith(u'?'))
+        naam.chop(1);
+    printer.setDocName(naam);
     QPrintDialog dialoog(&printer, this);
     dialoog.setWindowTitle(QStringLiteral("Afdrukken: ") + l->titelTekst());
     if (dialoog.exec() == QDialog::Accepted)
