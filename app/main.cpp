@@ -3,18 +3,27 @@
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Scherm.h"
 #include "shell/ui/Schermen.h"
+#include "songs/ui/Liedboekdruk.h"
 #include "sound/Geluidsmodule.h"
+#include "sound/Paden.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHashFunctions>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 #include <QWidget>
+#include <cstdio>
 #include <fontconfig/fontconfig.h>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -48,10 +57,50 @@ private:
     std::function<void()> m_stap;
 };
 
+// tralalino --toon-liedboek: the installed songbook in the desktop's viewer (the desktop entry's
+// action "Liedboek").
+std::optional<int> toonLiedboekAlsGevraagd(int argc, char* argv[]) {
+    if (argc != 2 || qstrcmp(argv[1], "--toon-liedboek") != 0)
+        return std::nullopt;
+    QGuiApplication app(argc, argv);
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    const QString pad =
+        tralalino::ProgrammaPad(QStringLiteral("Liedboek"), QStringLiteral("liedboek.pdf"));
+    if (!QFileInfo(pad).isFile()) {
+        fprintf(stderr, "tralalino: geen liedboek: %s\n", qPrintable(pad));
+        return 1;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pad)) ? 0 : 1;
+}
+
+// tralalino --liedboek FILE.pdf: writes the songbook and ends, without a window or sound, also
+// where there is no display (the build makes the installed songbook this way).
+std::optional<int> schrijfLiedboekAlsGevraagd(int argc, char* argv[]) {
+    if (argc < 2 || qstrcmp(argv[1], "--liedboek") != 0)
+        return std::nullopt;
+    if (argc != 3) {
+        fprintf(stderr, "gebruik: tralalino --liedboek BESTAND.pdf\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The PDF writer names and orders its fonts by hash: a fixed seed gives the same bytes for
+    // the same book.
+    QHashSeed::setDeterministicGlobalSeed();
+    QGuiApplication app(argc, argv);
+    const QString uit = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    return tralalino::schrijfLiedboek(uit) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     using namespace tralalino;
+    if (const auto klaar = schrijfLiedboekAlsGevraagd(argc, argv))
+        return *klaar;
+    if (const auto klaar = toonLiedboekAlsGevraagd(argc, argv))
+        return *klaar;
     // fontconfig reads its configuration and font caches on a thread of its own while the
     // application connects to the display: the intro's texts are the program's first.
     std::thread lettertypen([] { FcInit(); });

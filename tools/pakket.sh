@@ -48,7 +48,7 @@ verwijder() { apt_get remove -y tralalino; }
 trap 'verwijder; rm -rf "$boom"' EXIT
 
 # Every folder the program reads is reachable from its program folder and not empty.
-for map in Beeld3 Beeld4 Geluid Geluid2 Geluid3 Geluid4 Geluid5 Geluid7 Data; do
+for map in Beeld3 Beeld4 Geluid Geluid2 Geluid3 Geluid4 Geluid5 Geluid7 Data Liedboek; do
     [ -n "$(ls -A "/usr/lib/tralalino/$map/")" ] || {
         echo "empty or missing: /usr/lib/tralalino/$map" >&2
         exit 1
@@ -58,6 +58,8 @@ done
 # The program's own soundfont: without it the installed one would play, its samples taking
 # 60 MiB more memory.
 test -s /usr/lib/tralalino/Geluid/tralalino.sf2
+# The songbook, which the desktop entry's action "Liedboek" opens.
+test -s /usr/share/tralalino/Liedboek/liedboek.pdf
 
 kop "The installed program"
 # Started from elsewhere, as a menu would: within 6 s the intro shows, then the start screen

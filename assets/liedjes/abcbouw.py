@@ -6,6 +6,8 @@
     abcbouw.py deuntje BRON.abc UIT.mid  a tune played straight from a list
     abcbouw.py eigen  BRON.abc UIT.mid   the source as it stands, with its own arrangement
     abcbouw.py blad   BRON.abc UIT.gif   sheet music with the first stanza's words
+    abcbouw.py boek   BRON.abc UIT.svg   the same for the songbook: vectors, the width of an A4
+                                         page's text; the title and source are the book's
     abcbouw.py strofen BRON.abc          prints the number of stanzas
     abcbouw.py strofe BRON.abc K         prints stanza K (from 1) for the sung version, as ABC;
                                          with K = 0 its introduction
@@ -378,11 +380,58 @@ def schrijf_blad(bron, uit, breedte=1000, hoogte=730, tunes=()):
                                                               (h - h1 + 20) // 2 + y * f), tunes)
 
 
+BOEK_OPMAAK = [
+    "%%leftmargin 0cm", "%%rightmargin 0cm", "%%topspace 0cm", "%%topmargin 0cm",
+    "%%botmargin 0cm", "%%musicspace 0cm", "%%composerspace 0cm", "%%pagewidth 17cm",
+    "%%vocalfont Arial 13", "%%gchordfont Arial-Bold 12", "%%continueall 1",
+    "%%staffsep 1.3cm", "%%vocalspace 0.6cm", "%%measurenb -1",
+]
+STREEPJES = re.compile(r'<path class="stroke" stroke-width="([\d.]+)"\s+stroke-dasharray="([\d.]+),([\d.]+)"'
+                       r'\s+d="M([\d.]+) ([\d.]+)h([\d.]+)"/>')
+
+
+def streepjes_uit(m):
+    """The hyphens between two syllables as separate strokes, one per 40 units of the gap, each
+    in the middle of its share: not every SVG renderer draws a dashed line."""
+    breedte, aan, _, x, y, lengte = (float(v) for v in m.groups())
+    n = max(1, int(lengte // 40))
+    stukken = "".join(f"M{x + (k + 0.5) * lengte / n - aan / 2:.2f} {y:.2f}h{aan:g}" for k in range(n))
+    return f'<path fill="none" stroke="black" stroke-width="{breedte:g}" d="{stukken}"/>'
+
+
+def schrijf_boekblad(bron, uit):
+    """The songbook's sheet of a tune as SVG, with the first stanza's words under the notes.
+    Deterministic: abcm2ps's date and command line are left out."""
+    kop = [r for r in bron.kop_zonder_midi() if not re.match(r"[QTC]:", r)]
+    regels = kop[:1] + BOEK_OPMAAK + kop[1:] + bron.lichaam(0)
+    with tempfile.TemporaryDirectory() as tmp:
+        abc = os.path.join(tmp, "t.abc")
+        with open(abc, "w", encoding="utf-8") as f:
+            f.write("\n".join(regels) + "\n")
+        r = subprocess.run(["abcm2ps", "-q", "-g", "-O", os.path.join(tmp, "boek.svg"), abc],
+                           capture_output=True, text=True)
+        svgs = sorted(f for f in os.listdir(tmp) if f.endswith(".svg"))
+        if r.returncode != 0 or len(svgs) != 1 or "error" in (r.stdout + r.stderr).lower():
+            raise SystemExit("abcm2ps: " + r.stdout + r.stderr)
+        with open(os.path.join(tmp, svgs[0]), encoding="utf-8") as f:
+            svg = f.read()
+    svg = re.sub(r"<!-- (CreationDate|CommandLine):[^>]*-->\n|<title>[^<]*</title>\n", "", svg)
+    svg = STREEPJES.sub(streepjes_uit, svg)
+    # Plain colours: Qt's SVG renderer skips a stroke styled by class when the element also
+    # has a stroke width of its own (bar lines, hyphens).
+    svg = svg.replace('class="stroke"', 'fill="none" stroke="black"').replace('class="fill"', 'fill="black"')
+    if "stroke-dasharray" in svg:
+        raise SystemExit(f"{uit}: a dashed line of an unknown form")
+    with open(uit, "w", encoding="utf-8") as f:
+        f.write(svg)
+
+
 def main():
     p = argparse.ArgumentParser()
     # strofen and strofe: for the sung versions (assets/zang/maak-lied.sh), so that both
     # builds read a source and accompany a metre alike.
-    p.add_argument("modus", choices=["kort", "lang", "deuntje", "eigen", "blad", "strofen", "strofe"])
+    p.add_argument("modus", choices=["kort", "lang", "deuntje", "eigen", "blad", "boek", "strofen",
+                                     "strofe"])
     p.add_argument("bron")
     p.add_argument("uit", nargs="?", help="the file to make; with strofe the stanza number")
     p.add_argument("--herkomst")
@@ -407,6 +456,8 @@ def main():
     if a.modus == "blad":
         tunes = [(m, pad) for m, pad in (("kort", a.maten_kort), ("lang", a.maten_lang)) if pad]
         schrijf_blad(bron, a.uit, tunes=tunes)
+    elif a.modus == "boek":
+        schrijf_boekblad(bron, a.uit)
     else:
         regels = {"kort": maak_kort, "lang": maak_lang, "deuntje": maak_deuntje,
                   "eigen": lambda b: b.kop + b.lichaam(0)}[a.modus](bron)

@@ -3,6 +3,7 @@
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
 #include "songs/Luisterlied.h"
+#include "songs/ui/Liedboekdruk.h"
 #include "songs/ui/Tempobediening.h"
 #include "sound/MediaSpeler.h"
 #include "sound/Muziek.h"
@@ -12,8 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -153,6 +157,27 @@ Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
         connect(cmdTekst, &QPushButton::clicked, this, &Luisterscherm::cmdTekst_Click);
     }
     connect(cmdEinde, &QPushButton::clicked, this, &Luisterscherm::cmdEinde_Click);
+    // Ctrl+P: the song's page of the songbook on the teacher's printer; the screen stays as it is.
+    auto* afdrukken = new QShortcut(QKeySequence::Print, this);
+    afdrukken->setObjectName(QStringLiteral("afdrukken"));
+    connect(afdrukken, &QShortcut::activated, this, &Luisterscherm::drukAf);
+}
+
+void Luisterscherm::drukAf() {
+    const Luisterlied* l = lied();
+    if (!l)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    // The document's name is the title without its closing point: the dialog proposes it as a
+    // file name with ".pdf" after it.
+    QString naam = l->titelTekst();
+    while (naam.endsWith(u'.') || naam.endsWith(u' ') || naam.endsWith(u'?'))
+        naam.chop(1);
+    printer.setDocName(naam);
+    QPrintDialog dialoog(&printer, this);
+    dialoog.setWindowTitle(QStringLiteral("Afdrukken: ") + l->titelTekst());
+    if (dialoog.exec() == QDialog::Accepted)
+        drukLied(printer, *l);
 }
 
 const Luisterlied* Luisterscherm::lied() const {

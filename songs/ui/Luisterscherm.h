@@ -64,6 +64,8 @@ public:
         bool operator==(const Merk&) const = default;
     };
     std::optional<Merk> gemerkteLettergreep() const;
+    // Ctrl+P: the system's print dialog for the song's pages, laid out as in the songbook.
+    void drukAf();
 
     QLabel* lblTitel;
     Prent* imgPrent;
