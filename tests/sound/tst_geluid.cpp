@@ -124,7 +124,9 @@ private slots:
     // comes: a wanted play ends once the load has failed, later plays at once.
     void zonderModuleBlijftHetStil() {
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("geluidsmodule niet te laden")));
+                             QRegularExpression(QStringLiteral(
+                                 "geluidsmodule \".*/geen-module\\.so\" niet te laden: het "
+                                 "bestand bestaat niet; er klinkt niets")));
         Geluidsmodule geluid;
         geluid.MediaPlayer1().setFile(pad("kort.mid"));
         geluid.MediaPlayer1().play();
