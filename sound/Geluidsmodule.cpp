@@ -9,7 +9,8 @@
 #include <QFileInfo>
 #include <cstring>
 #include <dlfcn.h>
-#include <link.h>
+#include <elf.h>
+#include <link.h> // ElfW: the ELF types of this program's own class
 
 namespace tralalino {
 
