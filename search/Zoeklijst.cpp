@@ -21,8 +21,9 @@ QString Zoeklijst::veld(int index, int positie) const {
 
 Zoeklijst Zoeklijst::lees(const QString& pad, int aantalVelden) {
     Zoeklijst lijst;
-    // A file that cannot be read has had its line from the reader.
-    const std::optional<QStringList> inhoud = Recordlezer::leesRegels(pad);
+    // A file that cannot be read, and a line cut short, have had their line from the reader.
+    QList<int> teLang;
+    const std::optional<QStringList> inhoud = Recordlezer::leesRegels(pad, lcSearch, &teLang);
     if (!inhoud)
         return lijst;
     if (inhoud->isEmpty())
@@ -31,7 +32,8 @@ Zoeklijst Zoeklijst::lees(const QString& pad, int aantalVelden) {
     for (int i = 0; i < inhoud->size(); ++i) {
         QStringList velden = Recordlezer::splits(inhoud->at(i));
         if (velden.size() < aantalVelden) {
-            kort << QString::number(i + 1);
+            if (!teLang.contains(i))
+                kort << QString::number(i + 1);
             while (velden.size() < aantalVelden)
                 velden << QString();
         }

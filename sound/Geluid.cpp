@@ -32,6 +32,8 @@ void alsaZwijgt() {
 
 } // namespace
 
+constexpr std::chrono::seconds KijkNaApparaat{1};
+
 struct Geluid::Binnen {
     explicit Binnen(std::chrono::milliseconds sluitNa) : menger(sluitNa) {}
 
@@ -45,6 +47,10 @@ struct Geluid::Binnen {
     SDL_AudioDeviceID apparaat = 0;
     bool stilleDriver = false; // opened through SDL_AudioInit("dummy")
     bool subsysteem = false;   // opened through SDL_InitSubSystem
+    // The device went away; until it is back the silent driver stands in, so that the players
+    // go on and report their ends.
+    bool verloren = false;
+    std::atomic<bool> verliesVoorTest{false};
 
     mutable std::mutex slot;
     std::condition_variable klaarGemeld;
@@ -80,9 +86,11 @@ struct Geluid::Binnen {
         if (subsysteem || stilleDriver)
             apparaat = open();
         if (!apparaat && !stilleDriver) {
-            qCWarning(lcSound).noquote()
-                << QStringLiteral("geen geluidsapparaat (%1); er klinkt niets")
-                       .arg(QString::fromUtf8(SDL_GetError()));
+            // After a loss that line has been said.
+            if (!verloren)
+                qCWarning(lcSound).noquote()
+                    << QStringLiteral("geen geluidsapparaat (%1); er klinkt niets")
+                           .arg(QString::fromUtf8(SDL_GetError()));
             if (subsysteem)
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
             subsysteem = false;
@@ -100,6 +108,8 @@ struct Geluid::Binnen {
                 driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
             }
             staatOpen.store(true, std::memory_order_release);
+            if (!stilleDriver)
+                verloren = false;
         } else {
             qCWarning(lcSound).noquote()
                 << QStringLiteral("ook het stille geluidsapparaat opent niet (%1)")
@@ -114,6 +124,35 @@ struct Geluid::Binnen {
         SDL_CloseAudioDevice(apparaat);
         apparaat = 0;
         staatOpen.store(false, std::memory_order_release);
+        // The next open looks for the lost device again.
+        if (verloren && stilleDriver) {
+            SDL_AudioQuit();
+            stilleDriver = false;
+        }
+    }
+
+    // SDL stops an open device for good when it goes away (a sound server that restarts, a
+    // card pulled out) and keeps calling back into nothing.
+    bool weggevallen() {
+        if (verliesVoorTest.exchange(false, std::memory_order_acq_rel))
+            SDL_CloseAudioDevice(apparaat); // as SDL's own disconnect: the number stays
+        return apparaat && !stilleDriver && SDL_GetAudioDeviceStatus(apparaat) == SDL_AUDIO_STOPPED;
+    }
+
+    // The driver is started anew, so that it connects to the new server; without one yet the
+    // silent driver stands in, and the real one is tried again on the next round.
+    void herstel() {
+        if (!verloren)
+            qCWarning(lcSound).noquote()
+                << QStringLiteral("het geluidsapparaat (%1) is weggevallen; het gaat weer open "
+                                  "zodra het er is")
+                       .arg(QString::fromUtf8(SDL_GetCurrentAudioDriver()));
+        verloren = true;
+        sluitApparaat();
+        if (subsysteem)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsysteem = false;
+        openApparaat();
     }
 
     // The device thread, for the program's life: the device and the soundfont first, then the
@@ -128,9 +167,16 @@ struct Geluid::Binnen {
         }
         klaarGemeld.notify_all();
         for (;;) {
-            menger.wekker().wacht();
+            // An open device is looked at every second, so that music playing when it went
+            // away comes back by itself.
+            if (apparaat)
+                menger.wekker().wacht(KijkNaApparaat);
+            else
+                menger.wekker().wacht();
             if (einde.load(std::memory_order_acquire))
                 return;
+            if (weggevallen() || (verloren && stilleDriver && apparaat))
+                herstel();
             if (apparaat && menger.langStil())
                 sluitApparaat();
             if (!apparaat && menger.heeftApparaatNodig())
@@ -185,6 +231,11 @@ QString Geluid::apparaat() const {
 
 bool Geluid::staatOpen() const {
     return binnen_->staatOpen.load(std::memory_order_acquire);
+}
+
+void Geluid::verliesApparaatVoorTest() {
+    binnen_->verliesVoorTest.store(true, std::memory_order_release);
+    binnen_->menger.wekker().wek();
 }
 
 } // namespace tralalino

@@ -15,7 +15,8 @@ class Menger;
 // then sounds as soon as they are ready. Without a sound device the players run on a silent
 // one, so they still report the end of a file. Once all has been silent for a while the device
 // closes, so that the idle program costs no CPU; a play opens it again and sounds from its
-// beginning. The destructor ends both players, also while they play.
+// beginning. A device that goes away while open (a sound server that restarts) is opened anew,
+// within a second or at the next play. The destructor ends both players, also while they play.
 class Geluid final : public Geluidsmotor {
 public:
     // soundfont: empty for the program's own, else the installed General MIDI soundfont.
@@ -35,6 +36,9 @@ public:
     QString apparaat() const;
     // Whether the device is open now.
     bool staatOpen() const;
+    // Closes SDL's device under the players, as a sound server that stops does; the engine
+    // notices, says so once and opens it again.
+    void verliesApparaatVoorTest();
 
     struct Binnen;
 

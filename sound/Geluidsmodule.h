@@ -16,6 +16,10 @@ class Geluidsmotor;
 // before the first window. The players are there from the start: what a screen asks of them
 // before the module has loaded is passed on once it has. Without the module the program runs
 // on, silent, and one line says so. Made, used and ended on one thread (the user interface's).
+//
+// The module is checked before it is loaded: a file cut short would kill the program inside
+// the dynamic loader, and a FIFO in its place would block the loader there, holding the lock
+// that the user interface needs for its next plug-in.
 class Geluidsmodule {
 public:
     Geluidsmodule();
@@ -28,6 +32,10 @@ public:
     void laad(const QString& module = standaardModule(), const QString& soundfont = {});
     // In the folder "modules" of the program folder.
     static QString standaardModule();
+    // What keeps the file at pad from being loaded as this program's module: not a regular
+    // file, no ELF shared object for this program's machine, or a segment beyond the end of
+    // the file. Empty when the loader may have it.
+    static QString gebrek(const QString& pad);
 
     MediaSpeler& MediaPlayer1();
     MediaSpeler& MediaPlayer2();

@@ -132,8 +132,16 @@ MidiBestand lees(const QByteArray& d, QList<MidiSpoor>* uitSporen) {
         wijktAf(QStringLiteral("een kop van %1 bytes").arg(kop - 8));
     if (formaat > 1)
         wijktAf(QStringLiteral("formaat %1").arg(formaat));
-    if (deling == 0 || deling & 0x8000)
-        wijktAf(QStringLiteral("geen tikken per kwartnoot"));
+    // The synthesizer's player counts in ticks per quarter note only.
+    if (deling & 0x8000) {
+        uit.fout = QStringLiteral("SMPTE-tijdsindeling in plaats van tikken per kwartnoot; de "
+                                  "synthesizer speelt dat niet");
+        return uit;
+    }
+    if (deling == 0) {
+        uit.fout = QStringLiteral("0 tikken per kwartnoot");
+        return uit;
+    }
     // The file is rebuilt from its header and its tracks; other chunks are left out.
     QByteArray gemaakt = d.left(kop);
     int heleSporen = 0;
@@ -177,6 +185,12 @@ MidiBestand lees(const QByteArray& d, QList<MidiSpoor>* uitSporen) {
     }
     if (heleSporen == 0) {
         uit.fout = QStringLiteral("MIDI-bestand zonder sporen");
+        return uit;
+    }
+    if (heleSporen > MeesteSporen) {
+        uit.fout = QStringLiteral("%1 sporen; de synthesizer speelt er hoogstens %2")
+                       .arg(heleSporen)
+                       .arg(MeesteSporen);
         return uit;
     }
     gemaakt[10] = char(heleSporen >> 8);

@@ -25,6 +25,9 @@ struct MidiBestand {
 
 MidiBestand leesMidi(const QByteArray& bestand);
 
+// FluidSynth's player refuses a file with more tracks than this (its MAX_NUMBER_OF_TRACKS).
+inline constexpr int MeesteSporen = 128;
+
 // One event at its tick from the start of its track, as it stands in the file after its delta
 // time, with the status byte always written out: a channel event (status, data), a meta event
 // (0xFF, type, length, data) or a system exclusive one (0xF0 or 0xF7, length, data).

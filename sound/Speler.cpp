@@ -118,6 +118,41 @@ QString openMp3(Bron& bron) {
     return {};
 }
 
+// Random bytes can hold what looks like a frame header; the decoder then gives nothing, or
+// frames of silence, or values far beyond full scale. Only a file whose beginning gives real
+// sound is played: its first half second, then up to its first sound, or the end of a file
+// that has none.
+QString zonderKlank(Bron& bron) {
+    constexpr int Proef = Speler::Samplerate / 2;      // frames always looked at
+    constexpr int Hoogstens = 10 * Speler::Samplerate; // frames looked at for the first sound
+    constexpr float Grens = 4.0f;                      // 12 dB over full scale: no decoding
+    float stuk[2 * 1152];
+    long frames = 0;
+    bool klank = false;
+    int r = MPG123_OK;
+    while ((frames < Proef || (!klank && frames < Hoogstens)) &&
+           (r == MPG123_OK || r == MPG123_NEW_FORMAT)) {
+        size_t gedaan = 0;
+        r = mpg123_read(bron.mp3, reinterpret_cast<unsigned char*>(stuk), sizeof stuk, &gedaan);
+        const size_t n = gedaan / sizeof(float);
+        for (size_t i = 0; i < n; ++i) {
+            if (!(std::fabs(stuk[i]) <= Grens))
+                return QStringLiteral("geen MP3-frame dat zich laat decoderen (waarden tot %1)")
+                    .arg(double(stuk[i]));
+            klank = klank || stuk[i] != 0.0f;
+        }
+        frames += long(n / 2);
+    }
+    if (!klank && frames < Hoogstens)
+        return frames == 0 ? QStringLiteral("geen MP3-frame dat zich laat decoderen")
+                           : QStringLiteral("geen MP3-frame dat zich laat decoderen (alleen "
+                                            "stilte)");
+    if (mpg123_seek(bron.mp3, 0, SEEK_SET) < 0)
+        return QStringLiteral("niet terug te spoelen (%1)")
+            .arg(QString::fromUtf8(mpg123_strerror(bron.mp3)));
+    return {};
+}
+
 // A file cut short plays what it has, but says so. The encoder's header gives the number of
 // frames written; a scan of the frame headers (no decoding) counts those that are there.
 QString afgebroken(Bron& bron) {
@@ -181,8 +216,13 @@ Bron* maakBron(const QString& naam, const QString& pad) {
         meld(fout);
         return nullptr;
     }
-    if (const QString fout = afgebroken(*bron); !fout.isEmpty())
-        meld(fout, true);
+    const QString deels = afgebroken(*bron);
+    if (const QString fout = zonderKlank(*bron); !fout.isEmpty()) {
+        meld(fout);
+        return nullptr;
+    }
+    if (!deels.isEmpty())
+        meld(deels, true);
     return bron.release();
 }
 

@@ -21,6 +21,12 @@ public:
         gewekt_.exchange(false, std::memory_order_acq_rel);
     }
 
+    // As wacht, but returns after `hoogstens` all the same.
+    template <class Duur> void wacht(Duur hoogstens) {
+        if (signaal_.try_acquire_for(hoogstens))
+            gewekt_.exchange(false, std::memory_order_acq_rel);
+    }
+
 private:
     std::atomic<bool> gewekt_{false};
     std::binary_semaphore signaal_{0};

@@ -8,9 +8,10 @@ class QWidget;
 // Modal message boxes: OK, or yes/no with yes the default, no icon, the system's words.
 // A test answers them through antwoordVoorTest instead of a real box.
 //
-// A box belongs to its screen, and that screen can be closed while the box is open: a screen
-// reader or switch device can press a control behind a modal box. The box then closes with it
-// and counts as not answered; the caller must return at once and touch nothing of the screen.
+// A box belongs to its screen, and the program can close that screen while the box is open
+// (presses on controls behind the box are refused, the mouse's and a screen reader's alike).
+// The box then closes with it and counts as not answered; the caller must return at once and
+// touch nothing of the screen.
 namespace tralalino::Berichten {
 
 // True only when yes was chosen: no, and a box closed with its screen, are false.

@@ -1,5 +1,6 @@
 #include "shell/ui/KlikLabel.h"
 
+#include "shell/ui/Knoptoegang.h"
 #include "shell/ui/Prent.h"
 
 #include <QAccessible>
@@ -38,7 +39,7 @@ public:
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& actie) override {
-        if (actie == pressAction() && widget()->isEnabled())
+        if (actie == pressAction() && widget()->isEnabled() && !achterModaleBox(widget()))
             static_cast<KlikLabel*>(widget())->klik();
     }
 };
@@ -57,6 +58,7 @@ void installeerToegankelijkheid() {
     if (!gedaan) {
         QAccessible::installFactory(maakToegang);
         QAccessible::installFactory(prentToegang);
+        QAccessible::installFactory(knopToegang);
         gedaan = true;
     }
 }

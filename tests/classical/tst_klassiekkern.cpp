@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -212,6 +213,52 @@ private slots:
         const Recordlezer::Record record = Recordlezer::leesRecord(pad, nummer);
         QCOMPARE(int(record.fout), fout);
         QCOMPARE(record.velden.value(0), regel);
+    }
+
+    // What the reader decodes without doubt, and what it refuses: each with one line.
+    void coderingen_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("regels"); // empty: refused
+        QTest::addColumn<QString>("melding");
+        const QString tekst = QStringLiteral("Saint-Saëns|€\r\nDvořák|2\r\n");
+        const QStringList goed = {QStringLiteral("Saint-Saëns|€"), QStringLiteral("Dvořák|2")};
+        QStringEncoder le(QStringConverter::Utf16LE), be(QStringConverter::Utf16BE);
+        QTest::newRow("Windows-1252") << QByteArray("Saint-Sa\xebns|\x80\r\nDvorak|2\r\n")
+                                      << QStringList{"Saint-Saëns|€", "Dvorak|2"} << QString();
+        QTest::newRow("LF only") << QByteArray("a|b\nc\n") << QStringList{"a|b", "c"} << QString();
+        QTest::newRow("CR only") << QByteArray("a|b\rc\r") << QStringList{"a|b", "c"}
+                                 << "de regels eindigen op CR alleen";
+        QTest::newRow("UTF-8 without mark")
+            << tekst.toUtf8() << goed << "is UTF-8 zonder byte-order mark";
+        QTest::newRow("UTF-16 LE with mark")
+            << "\xFF\xFE" + QByteArray(le(tekst)) << goed << "UTF-16-byte-order mark \\(little";
+        QTest::newRow("UTF-16 BE with mark")
+            << "\xFE\xFF" + QByteArray(be(tekst)) << goed << "UTF-16-byte-order mark \\(big";
+        QTest::newRow("UTF-16 LE without mark")
+            << QByteArray(le(tekst)) << goed << "is UTF-16 \\(little-endian\\) zonder";
+        QTest::newRow("UTF-16 BE without mark, CR only")
+            << QByteArray(be(QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\r"))))
+            << goed
+            << "is UTF-16 \\(big-endian\\) zonder byte-order mark.*; de regels eindigen op CR "
+               "alleen";
+        QTest::newRow("a NUL in Windows-1252")
+            << QByteArray("Saint-Sa\xebns|1\r\nDvo\0rak|2\r\n", 24) << QStringList{}
+            << "bevat NUL-bytes";
+        QTest::newRow("UTF-16 of odd length")
+            << QByteArray(le(tekst)).chopped(1) << QStringList{} << "bevat NUL-bytes";
+    }
+    void coderingen() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, regels);
+        QFETCH(QString, melding);
+        const QString pad = m_map.filePath(QStringLiteral("codering.txt"));
+        schrijfBestand(pad, bytes);
+        if (!melding.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("codering\\.txt: .*" + melding));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const auto gelezen = Recordlezer::leesRegels(pad);
+        QCOMPARE(gelezen.value_or(QStringList()), regels);
+        QCOMPARE(gelezen.has_value(), !regels.isEmpty());
     }
 
     void ontbrekendBestandEnGeenGeheugen() {

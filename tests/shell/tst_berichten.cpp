@@ -1,6 +1,6 @@
-// Message boxes whose screen is closed while they are open. A mouse cannot reach a screen
-// behind a modal box; a screen reader's accessibility "Press" can, and the screen may then be
-// closed inside the box's own event loop.
+// Message boxes and what lies behind them. A mouse cannot reach a screen behind a modal box,
+// and neither can a screen reader's accessibility "Press": the control refuses it. A screen
+// that the program itself closes while its box is open takes the box with it.
 #include "search/ui/FrmZoek.h"
 #include "search/ui/ZoekCombo.h"
 #include "tests/support/Testprogramma.h"
@@ -40,44 +40,61 @@ private slots:
         QDir().mkpath(QStringLiteral("Data"));
     }
 
-    // Stoppen, then Stoppen again behind the box, then Ja on the box on top: the start screen
-    // closes while the first box is still open. The first box counts as not answered.
-    void stoppenAchterDeBox() {
+    // Presses behind the open box, on buttons and on clickable labels, change nothing: the box
+    // stays on top, the screen and the session as they were. The box's own buttons still work.
+    void achterDeBoxGeweigerd_data() {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<QStringList>("achter"); // the controls pressed behind the box
+        QTest::newRow("Stoppen") << "frmStart" << QStringList{"cmdMenu1", "cmdEinde", "cmdInfo"};
+        QTest::newRow("song list") << "frmSintkerst" << QStringList{"lbl01", "cmdEinde"};
+    }
+    void achterDeBoxGeweigerd() {
+        QFETCH(QString, scherm);
+        QFETCH(QStringList, achter);
         Testprogramma p;
         Berichten::antwoordVoorTest({}); // real boxes
         p.start();
-        QPointer<QPushButton> stoppen = p.control<QPushButton>(QStringLiteral("cmdEinde"));
-        QVERIFY(stoppen);
-        QPointer<QMessageBox> eerste;
-        int stap = 0;
-        bool gedrukt = false;
+        QPointer<Scherm> getoond = scherm == u"frmStart" ? p.getoond() : p.open(scherm);
+        QVERIFY(getoond);
+        p.stappen();
+        QPointer<QMessageBox> box;
+        int gedrukt = 0;
+        int tikken = 0;
+        bool antwoord = true;
         elke20ms(this, [&] {
-            QMessageBox* box = bovensteBox();
-            if (!box)
+            if (!bovensteBox())
                 return false;
-            if (stap == 0) {
-                eerste = box;
-                ++stap;
-                gedrukt = drukToegankelijk(stoppen);
-            } else if (box != eerste) {
-                ++stap;
-                beantwoord(QMessageBox::Yes);
-                return true;
+            if (!box) {
+                box = bovensteBox();
+                for (const QString& naam : achter)
+                    gedrukt += drukToegankelijk(getoond->findChild<QWidget*>(naam));
+                return false;
             }
-            return false;
+            // The 100 ms a pressed button takes to click have passed twice over.
+            if (++tikken < 10)
+                return false;
+            antwoord = bovensteBox() == box;
+            beantwoord(QMessageBox::No) || beantwoord(QMessageBox::Ok);
+            return true;
         });
-        QTimer::singleShot(0, stoppen, &QPushButton::click);
-        QTRY_COMPARE_WITH_TIMEOUT(stap, 2, 5000);
-        QVERIFY(gedrukt);
-        QTRY_VERIFY(!bovensteBox());
+        if (scherm == u"frmStart")
+            QTimer::singleShot(0, getoond->findChild<QPushButton*>("cmdEinde"),
+                               &QPushButton::click);
+        else
+            QTimer::singleShot(0, getoond,
+                               [&] { (void)Berichten::meld(getoond, "Even", "Titel"); });
+        QTRY_VERIFY_WITH_TIMEOUT(tikken >= 10 && !bovensteBox(), 5000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!eerste);
-        QVERIFY(!stoppen); // the start screen is gone
-        QVERIFY(p.getoond());
-        QCOMPARE(p.getoond()->soort(), QStringLiteral("frmEinde"));
+        QCOMPARE(gedrukt, achter.size()); // each offered its Press action
+        QVERIFY(antwoord);                // no second box came over the first
+        QVERIFY(getoond);
+        QCOMPARE(p.getoond(), getoond.data());
+        QCOMPARE(p.stappen(), QStringList());
+        QCOMPARE(p.omgeving.sessie.lees(Sessie::txtLied), QString());
     }
 
-    // Both boxes of the search screen: the screen is closed with Sluiten behind the box.
+    // Both boxes of the search screen: the program closes the screen while its box is open
+    // (as the end of the program would). The box goes with it, unanswered.
     void zoekschermSluitAchterDeBox_data() {
         QTest::addColumn<QString>("regel");
         QTest::addColumn<QString>("tekst");
@@ -108,7 +125,8 @@ private slots:
             if (!box)
                 return false;
             gezien = box->text();
-            gedrukt = drukToegankelijk(sluiten);
+            gedrukt = true;
+            sluiten->click();
             return true;
         });
         QTest::keyClicks(zoek->cboZoek->regel(), QStringLiteral("alle e"));

@@ -1,8 +1,9 @@
 // A random walk over the real screens: clicks, keys, typed text in several scripts, answers
 // to message boxes, and accessibility presses on controls behind an open box. After every
 // step an independent model of the session rules is checked: the name the child typed is
-// kept, one screen is shown, and the background music plays only its own file and is silent
-// while a listening screen is shown.
+// kept, one screen is shown and it is the one the program holds current, an open box belongs
+// to it, a press behind a box changes nothing, and the background music plays only its own
+// file and is silent while a listening screen is shown.
 //
 // TRALALINO_WANDELING_STAPPEN (default 2000), TRALALINO_WANDELING_SECONDEN (default 120) and
 // TRALALINO_WANDELING_ZAAD (default 14) bound and steer a run; a failure names the seed and
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStackedLayout>
 #include <QTimer>
 #include <memory>
 
@@ -149,7 +151,7 @@ private:
             return uit;
         const QList<QWidget*> alle = s->findChildren<QWidget*>();
         for (QWidget* w : alle)
-            if (w->isVisible() && w->isEnabled() &&
+            if (w->isVisible() && w->isEnabled() && !qobject_cast<QMessageBox*>(w->window()) &&
                 (qobject_cast<QAbstractButton*>(w) || qobject_cast<KlikLabel*>(w) ||
                  qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w)))
                 uit << w;
@@ -183,6 +185,8 @@ private:
             if (w && m_toeval.bounded(2) == 0) {
                 ++m_achterDeBox;
                 log(QStringLiteral("%1: Press %2 behind the box").arg(scherm, naamVan(w)));
+                m_boxVoorDruk = bovensteBox();
+                m_schermVoorDruk = m_p->getoond();
                 druk(w);
             } else {
                 const bool ja = m_toeval.bounded(2) == 0;
@@ -256,6 +260,29 @@ private:
         if (zichtbaar != 1 || !getoond || !getoond->isVisible())
             return faal(QStringLiteral("%1 screens shown").arg(zichtbaar));
         const QString soort = getoond->soort();
+
+        // What the child sees is what the program holds current: the screen on top of the
+        // window, the box over it belonging to it, a press behind the box refused.
+        if (getoond->window() != m_p->schermen->venster() && getoond->window() != getoond)
+            return faal(QStringLiteral("%1 is shown outside the window").arg(soort));
+        if (auto* stapel = qobject_cast<QStackedLayout*>(m_p->schermen->venster()->layout());
+            stapel && getoond->window() == m_p->schermen->venster() &&
+            stapel->currentWidget() != getoond)
+            return faal(QStringLiteral("the window shows %1, the program holds %2 current")
+                            .arg(naamVan(stapel->currentWidget()), soort));
+        if (QMessageBox* box = bovensteBox(); box && box->parentWidget() != getoond)
+            return faal(QStringLiteral("a box of %1 stands over %2")
+                            .arg(box->parentWidget() ? naamVan(box->parentWidget())
+                                                     : QStringLiteral("nothing"),
+                                 soort));
+        if (m_boxVoorDruk || m_schermVoorDruk) {
+            const bool zelfde = bovensteBox() == m_boxVoorDruk && getoond == m_schermVoorDruk;
+            m_boxVoorDruk = nullptr;
+            m_schermVoorDruk = nullptr;
+            if (!zelfde)
+                return faal(
+                    QStringLiteral("a press behind the box changed what is shown: %1").arg(soort));
+        }
         const Sessie& sessie = m_p->omgeving.sessie;
 
         // The name: typed on the start screen, kept everywhere else.
@@ -289,6 +316,9 @@ private:
     const int m_seconden;
     QElapsedTimer m_klok;
     qint64 m_pauzeTot = 0;
+    // The box and the screen under it at the last press behind a box.
+    QPointer<QMessageBox> m_boxVoorDruk;
+    QPointer<Scherm> m_schermVoorDruk;
     std::unique_ptr<Testprogramma> m_p;
     QString m_naam;
     QStringList m_laatste;
@@ -321,6 +351,8 @@ private slots:
         if (qEnvironmentVariableIsSet("TRALALINO_WANDELING_SPOOR"))
             qInfo("%s", qPrintable(w.bezocht().join(u' ')));
         QVERIFY2(w.fout().isEmpty(), qPrintable(w.fout()));
+        // The walk reached behind open boxes, where the session and the screen drift apart.
+        QVERIFY(w.achterDeBox() > 0);
     }
 };
 

@@ -128,7 +128,9 @@ private slots:
     // comes: a wanted play ends once the load has failed, later plays at once.
     void zonderModuleBlijftHetStil() {
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("geluidsmodule niet te laden")));
+                             QRegularExpression(QStringLiteral(
+                                 "geluidsmodule \".*/geen-module\\.so\" niet te laden: het "
+                                 "bestand bestaat niet; er klinkt niets")));
         Geluidsmodule geluid;
         geluid.MediaPlayer1().setFile(pad("kort.mid"));
         geluid.MediaPlayer1().play();
@@ -185,6 +187,38 @@ private slots:
                  qPrintable(QString::number(piek(samples + begin, midi))));
         QVERIFY2(piek(samples, n) > 0.45f && piek(samples, n) < 0.55f,
                  qPrintable(QString::number(piek(samples, n))));
+    }
+
+    // The output goes away under a running player, as when the sound server restarts: one
+    // line says so, the device opens again (the disk driver then writes its new file), and
+    // the running player and a new play are heard in the next blocks.
+    void eenWeggevallenApparaatGaatWeerOpen() {
+        const QString voor = pad("voor.raw");
+        const QString na = pad("na.raw");
+        Omgeving driver("SDL_AUDIODRIVER", "disk");
+        Omgeving bestand("SDL_DISKAUDIOFILE", QFile::encodeName(voor));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "het geluidsapparaat \\(disk\\) is weggevallen")));
+        {
+            Geluid geluid(KleineSoundfont);
+            QVERIFY(geluid.wachtTotKlaar(20000));
+            MediaSpeler& achtergrond = geluid.MediaPlayer1();
+            achtergrond.setFile(pad("lang.mid"));
+            achtergrond.play();
+            QTRY_VERIFY_WITH_TIMEOUT(achtergrond.positie() > 0.2, 10000);
+            qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(na));
+            geluid.verliesApparaatVoorTest();
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(na).size() > 0, 10000);
+            QVERIFY(geluid.staatOpen());
+            geluid.MediaPlayer2().setFile(pad("kort.mid"));
+            geluid.MediaPlayer2().play();
+            QTest::qWait(400);
+            QCOMPARE(achtergrond.playState(), MediaSpeler::Speelt);
+        }
+        const Opname o = leesOpname(na);
+        QVERIFY2(o.begin < o.samples.size(), "nothing heard after the device came back");
+        QVERIFY2(piek(o.samples.data(), o.samples.size()) > 0.01f,
+                 qPrintable(QString::number(piek(o.samples.data(), o.samples.size()))));
     }
 
     void eindigtTerwijlBeideSpelen_data() {

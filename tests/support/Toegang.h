@@ -10,7 +10,8 @@
 namespace tralalino::test {
 
 // Presses a control as a screen reader or switch device does, through its accessibility
-// "Press" action. Unlike the mouse, this reaches a control behind an open modal box.
+// "Press" action. Like a mouse click, a press on a control behind an open modal box is
+// refused by the control; false only when the control offers no action at all.
 inline bool drukToegankelijk(QWidget* w) {
     QAccessibleInterface* toegang = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
     if (!toegang || !toegang->actionInterface())
