@@ -3,9 +3,11 @@
 #include "shell/ui/Scherm.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -18,23 +20,34 @@ constexpr Letter Tekst = arialVet(12);
 constexpr Letter Knop = arial(15.75);
 constexpr QSize KnopTwips{1455, 615};
 
-double schaalVan(const QWidget* ouder) {
-    for (const QWidget* w = ouder; w; w = w->parentWidget())
-        if (auto* scherm = qobject_cast<const Scherm*>(w))
-            return scherm->schaal();
-    const QScreen* scherm = QGuiApplication::primaryScreen();
-    if (!scherm)
-        return 1.0;
-    const QSize grootte = scherm->size();
-    return std::max(1.0,
-                    std::min(grootte.width() * double(Ontwerp::TwipsPerPixel) / Ontwerp::Breedte,
-                             grootte.height() * double(Ontwerp::TwipsPerPixel) / Ontwerp::Hoogte));
-}
+// Keeps half a button's width between the buttons of a button row: the row makes its layout
+// anew at every change of style, and the spacing with it.
+class Tussenruimte : public QObject {
+public:
+    explicit Tussenruimte(QWidget* rij) : QObject(rij) { zet(rij); }
+
+protected:
+    bool eventFilter(QObject* rij, QEvent* e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest)
+            zet(static_cast<QWidget*>(rij));
+        return false;
+    }
+
+private:
+    static void zet(QWidget* rij) {
+        int breedte = 0;
+        for (const QAbstractButton* b : rij->findChildren<QAbstractButton*>())
+            breedte = std::max({breedte, b->sizeHint().width(), b->minimumWidth()});
+        const int ruimte = (breedte + 1) / 2;
+        if (rij->layout() && rij->layout()->spacing() != ruimte)
+            rij->layout()->setSpacing(ruimte);
+    }
+};
 
 } // namespace
 
 void maakLeesbaar(QMessageBox& box, const QWidget* ouder) {
-    const double schaal = schaalVan(ouder);
+    const double schaal = Scherm::schaalBij(ouder);
     // No title bar: a window manager draws it in its own small font, cuts a long title short
     // and adds window buttons that some ignore being told to leave out. The title stands at
     // the top of the box instead, whole, in the design's font; a border shows the box's edge.
@@ -68,6 +81,9 @@ void maakLeesbaar(QMessageBox& box, const QWidget* ouder) {
         b->setFont(Scherm::letterOpSchaal(Knop, schaal));
         b->setMinimumSize(knop);
     }
+    // Half a button between "Ja" and "Nee": a finger that slips off one does not hit the other.
+    if (auto* rij = box.findChild<QDialogButtonBox*>())
+        rij->installEventFilter(new Tussenruimte(rij));
 }
 
 } // namespace tralalino
