@@ -44,6 +44,51 @@ private:
     }
 };
 
+// Keeps a box centred on the screen that asks, and keeps the program knowing that place. A
+// window manager that puts a frameless box in a frame of its own may report the box's place in
+// that frame (0,0) as its place on the screen, after the true one: the box then still stands in
+// the middle, but the toolkit believes it is in the corner, and screen readers are told every
+// control's place relative to the box. Any other place than the intended one is set again,
+// which the window manager confirms with the true place.
+class Midden : public QObject {
+public:
+    Midden(QWidget* box, const QWidget* ouder) : QObject(box), m_ouder(ouder) {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* e) override {
+        auto* box = static_cast<QWidget*>(object);
+        if (e->type() == QEvent::Show)
+            m_hersteld = 0;
+        if (e->type() == QEvent::Show || (e->type() == QEvent::Resize && box->isVisible())) {
+            // The box may still grow a little once it is shown.
+            m_plaats = bedoeld(*box);
+            if (box->pos() != m_plaats)
+                box->move(m_plaats);
+        } else if (e->type() == QEvent::Move && box->isVisible() && box->pos() != m_plaats &&
+                   m_hersteld < MaxHerstel) {
+            ++m_hersteld; // a window manager that insists on its own place gets it
+            box->move(m_plaats);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int MaxHerstel = 5;
+
+    QPoint bedoeld(const QWidget& box) const {
+        QRect over;
+        if (m_ouder && m_ouder->window()->isVisible())
+            over = m_ouder->window()->geometry();
+        else if (const QScreen* scherm = box.screen())
+            over = scherm->availableGeometry();
+        return over.center() - QPoint(box.width() / 2, box.height() / 2);
+    }
+
+    const QWidget* m_ouder;
+    QPoint m_plaats;
+    int m_hersteld = 0;
+};
+
 } // namespace
 
 void maakLeesbaar(QMessageBox& box, const QWidget* ouder) {
@@ -81,6 +126,7 @@ void maakLeesbaar(QMessageBox& box, const QWidget* ouder) {
         b->setFont(Scherm::letterOpSchaal(Knop, schaal));
         b->setMinimumSize(knop);
     }
+    box.installEventFilter(new Midden(&box, ouder));
     // Half a button between "Ja" and "Nee": a finger that slips off one does not hit the other.
     if (auto* rij = box.findChild<QDialogButtonBox*>())
         rij->installEventFilter(new Tussenruimte(rij));

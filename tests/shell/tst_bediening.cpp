@@ -80,25 +80,39 @@ private slots:
         QCOMPARE(menu->font().pixelSize(), int(9.75 * 4 / 3 * schaal));
     }
 
-    // The Stoppen question, again and again: half a button between "Ja" and "Nee", and the
-    // place screen readers are told for "Ja" is where it stands on the screen: the box's place
-    // plus its place in the box.
+    // The Stoppen question, again and again: the box in the middle, half a button between "Ja"
+    // and "Nee", and the place screen readers are told for "Ja" is where it stands on the
+    // screen: the box's place plus its place in the box.
     void stoppenVraag() {
         Testprogramma p;
         Berichten::antwoordVoorTest({}); // real boxes
         Scherm* start = p.start();
-        start->resize(1920, 1080);
+        QVERIFY(QTest::qWaitForWindowExposed(start->window()));
+        QTest::qWait(50); // the full-screen window has its size
         auto* stoppen = start->findChild<QAbstractButton*>(QStringLiteral("cmdEinde"));
         for (int keer = 0; keer < 5; ++keer) {
             // Checked inside the box's own event loop, then answered "Nee".
             QString fout;
             bool klaar = false;
+            int stap = 0;
             QTimer klok;
             connect(&klok, &QTimer::timeout, this, [&] {
                 QMessageBox* box = bovensteBox();
                 if (!box || !box->isVisible())
                     return;
+                const QPoint midden = start->window()->geometry().center() -
+                                      QPoint(box->width() / 2, box->height() / 2);
+                if (stap++ == 0) {
+                    if (box->pos() != midden)
+                        fout += QStringLiteral("box not in the middle. ");
+                    // A place reported wrongly after the show (as a window manager may report
+                    // the box's place in its own frame) is set back to the middle.
+                    box->move(0, 0);
+                    return;
+                }
                 klok.stop();
+                if (box->pos() != midden)
+                    fout += QStringLiteral("box left in the corner. ");
                 QAbstractButton* ja = box->button(QMessageBox::Yes);
                 QAbstractButton* nee = box->button(QMessageBox::No);
                 const QRect jaRect(ja->mapTo(box, QPoint(0, 0)), ja->size());
