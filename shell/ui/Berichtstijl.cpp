@@ -10,6 +10,8 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace tralalino {
 
@@ -44,12 +46,13 @@ private:
     }
 };
 
-// Keeps a box centred on the screen that asks, and keeps the program knowing that place. A
+// Keeps a box centred on the screen that asks, and keeps the toolkit knowing that place. A
 // window manager that puts a frameless box in a frame of its own may report the box's place in
-// that frame (0,0) as its place on the screen, after the true one: the box then still stands in
-// the middle, but the toolkit believes it is in the corner, and screen readers are told every
-// control's place relative to the box. Any other place than the intended one is set again,
-// which the window manager confirms with the true place.
+// that frame (0,0) as its place on the screen, while the box stands in the middle: the toolkit
+// then believes it is in the corner and tells screen readers every control's place relative to
+// the box. When that report comes before the true one it changes the window's place without
+// any move event, so the place is checked at the box's events and a few times after the show,
+// and set again when it differs; the window manager confirms it with the true place.
 class Midden : public QObject {
 public:
     Midden(QWidget* box, const QWidget* ouder) : QObject(box), m_ouder(ouder) {}
@@ -57,22 +60,34 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* e) override {
         auto* box = static_cast<QWidget*>(object);
-        if (e->type() == QEvent::Show)
+        switch (e->type()) {
+        case QEvent::Show:
             m_hersteld = 0;
-        if (e->type() == QEvent::Show || (e->type() == QEvent::Resize && box->isVisible())) {
-            // The box may still grow a little once it is shown.
             m_plaats = bedoeld(*box);
-            if (box->pos() != m_plaats)
-                box->move(m_plaats);
-        } else if (e->type() == QEvent::Move && box->isVisible() && box->pos() != m_plaats &&
-                   m_hersteld < MaxHerstel) {
-            ++m_hersteld; // a window manager that insists on its own place gets it
             box->move(m_plaats);
+            for (int ms : {50, 250, 1000, 3000})
+                QTimer::singleShot(ms, this, [this, box] { controleer(*box); });
+            break;
+        case QEvent::Resize:
+            // The box may still grow a little once it is shown.
+            if (box->isVisible()) {
+                m_plaats = bedoeld(*box);
+                box->move(m_plaats);
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::WindowActivate:
+        case QEvent::Paint:
+            controleer(*box);
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    // A window manager that insists on a place of its own gets it after this many tries.
     static constexpr int MaxHerstel = 5;
 
     QPoint bedoeld(const QWidget& box) const {
@@ -82,6 +97,18 @@ private:
         else if (const QScreen* scherm = box.screen())
             over = scherm->availableGeometry();
         return over.center() - QPoint(box.width() / 2, box.height() / 2);
+    }
+
+    void controleer(QWidget& box) {
+        QWindow* venster = box.windowHandle();
+        if (!box.isVisible() || !venster || m_hersteld >= MaxHerstel)
+            return;
+        if (box.geometry().topLeft() == m_plaats && venster->position() == m_plaats)
+            return;
+        ++m_hersteld;
+        box.move(m_plaats);
+        if (venster->position() != m_plaats)
+            venster->setPosition(m_plaats);
     }
 
     const QWidget* m_ouder;
