@@ -2,6 +2,7 @@
 
 #include "search/Zoeklijst.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,8 +65,12 @@ void ZoekCombo::kies(int index) {
     // The whole title is selected with the cursor at its start: a long one shows its beginning,
     // and the next letter typed begins a new search.
     m_regel->setText(m_lijst->item(index)->text());
-    m_regel->setSelection(int(m_regel->text().size()), -int(m_regel->text().size()));
+    selecteerRegel();
     emit gekozen(index);
+}
+
+void ZoekCombo::selecteerRegel() {
+    m_regel->setSelection(int(m_regel->text().size()), -int(m_regel->text().size()));
 }
 
 int ZoekCombo::bovenste() const {
@@ -104,6 +109,13 @@ void ZoekCombo::beweeg(int stappen) {
 }
 
 bool ZoekCombo::eventFilter(QObject* object, QEvent* event) {
+    // The line keeps its text when it loses the focus, but not its selection. Whenever it gets
+    // the focus back other than by a click (Tab, a return from the help screen) the whole line
+    // is selected again, so the first letter typed starts a new search. A click places the
+    // cursor where it points.
+    if (object == m_regel && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        selecteerRegel();
     if (event->type() == QEvent::KeyPress && (object == m_regel || object == m_lijst)) {
         const int pagina = std::max(
             1, m_lijst->viewport()->height() / std::max(1, m_lijst->sizeHintForRow(0)) - 1);

@@ -40,6 +40,8 @@ protected:
 
 private:
     void zoek();
+    // The whole line selected, the cursor at its start so a long title shows its beginning.
+    void selecteerRegel();
     void beweeg(int stappen);
     void schik();
     void hoogtes();

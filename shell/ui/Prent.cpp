@@ -2,11 +2,14 @@
 
 #include "shell/Leesbestand.h"
 #include "shell/Logboek.h"
+#include "shell/ui/Scherm.h"
 
-#include <QFile>
 #include <QAccessibleWidget>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace tralalino {
@@ -58,7 +61,17 @@ bool Prent::laad(const QString& pad) {
 
 void Prent::zetBeeld(const QImage& beeld) {
     m_beeld = beeld;
+    m_silhouet = QImage();
     update();
+}
+
+void Prent::zetHalo(bool aan) {
+    m_halo = aan;
+    update();
+}
+
+double Prent::haloBreedte(double schaal) {
+    return std::max(2.0, 2.0 * schaal);
 }
 
 QSize Prent::eigenGrootte(double schaal) const {
@@ -72,10 +85,35 @@ void Prent::paintEvent(QPaintEvent*) {
         return; // an empty box in the screen's own colour
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_uitgerekt)
+    if (!m_halo) {
         p.drawImage(rect(), m_beeld);
-    else
-        p.drawImage(QRect(QPoint(0, 0), size()), m_beeld);
+        return;
+    }
+    const double straal = haloBreedte(Scherm::schaalBij(this));
+    const int rand = int(std::ceil(straal));
+    const QRect doel = rect().adjusted(rand, rand, -rand, -rand);
+    if (doel.isEmpty())
+        return;
+    const QColor kleur =
+        parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white);
+    if (m_silhouet.size() != doel.size() || m_silhouetKleur != kleur) {
+        // The picture's shape from its transparency, filled with the ring's colour.
+        m_silhouet = m_beeld.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                         .scaled(doel.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPainter kleuren(&m_silhouet);
+        kleuren.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        kleuren.fillRect(m_silhouet.rect(), kleur);
+        m_silhouetKleur = kleur;
+    }
+    // A ring of copies, as around the titles.
+    constexpr int Kopieen = 16;
+    for (int i = 0; i < Kopieen; ++i) {
+        const double hoek = 2 * std::numbers::pi * i / Kopieen;
+        p.drawImage(
+            QPointF(doel.left() + straal * std::cos(hoek), doel.top() + straal * std::sin(hoek)),
+            m_silhouet);
+    }
+    p.drawImage(doel, m_beeld);
 }
 
 namespace {

@@ -26,12 +26,23 @@ public:
     // Size at a design scale (design pixels to screen pixels) for own-size pictures.
     QSize eigenGrootte(double schaal) const;
 
+    // A thin ring in the screen's own colour around the picture's shape, as the song titles
+    // have, so that a small picture standing on a larger one stays visible on any colour. The
+    // picture then keeps the ring's width free inside its box.
+    void zetHalo(bool aan);
+    bool halo() const { return m_halo; }
+    // The ring's width in pixels at a design scale.
+    static double haloBreedte(double schaal);
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QImage m_beeld;
     bool m_uitgerekt;
+    bool m_halo = false;
+    QImage m_silhouet; // the picture at its drawn size in the halo's colour
+    QColor m_silhouetKleur;
 };
 
 // Screen readers see a picture box as an image (role Graphic) with its accessible name; a

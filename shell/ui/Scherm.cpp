@@ -1,17 +1,23 @@
 #include "shell/ui/Scherm.h"
 
+#include "shell/ui/Focusrand.h"
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
 #include "sound/Muziek.h"
 #include "sound/Paden.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <cmath>
 
 namespace tralalino {
@@ -53,7 +59,7 @@ QString zonderAmpersand(QString tekst) {
 } // namespace
 
 Scherm::Scherm(Schermen& schermen, const QString& soort, Stijl stijl)
-    : m_schermen(schermen), m_soort(soort), m_stijl(stijl) {
+    : m_schermen(schermen), m_soort(soort), m_stijl(stijl), m_focusrand(new Focusrand(this)) {
     setObjectName(soort);
     if (stijl == Stijl::Standaard)
         m_titel = QStringLiteral("TRALALINO   2");
@@ -93,6 +99,19 @@ QFont Scherm::letterOpSchaal(const Letter& letter, double schaal) {
     font.setBold(letter.vet);
     font.setUnderline(letter.onderstreept);
     return font;
+}
+
+double Scherm::schaalBij(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* scherm = qobject_cast<const Scherm*>(w))
+            return scherm->schaal();
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    if (!scherm)
+        return 1.0;
+    const QSize grootte = scherm->size();
+    return std::max(1.0,
+                    std::min(grootte.width() * double(Ontwerp::TwipsPerPixel) / Ontwerp::Breedte,
+                             grootte.height() * double(Ontwerp::TwipsPerPixel) / Ontwerp::Hoogte));
 }
 
 Scherm* Scherm::open(const QString& doel) {
@@ -244,15 +263,42 @@ void Scherm::resizeEvent(QResizeEvent* e) {
     herschik();
 }
 
+void Scherm::keyPressEvent(QKeyEvent* e) {
+    // A button ignores Return unless it is a dialog's default; it comes here.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        auto* knop = qobject_cast<QAbstractButton*>(focusWidget());
+        if (knop && isAncestorOf(knop) && knop->isVisible() && knop->isEnabled()) {
+            e->accept();
+            knop->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void Scherm::herschik() {
     const QSize ontwerp = ontwerpGrootte();
     const double ontwerpB = double(ontwerp.width()) / Ontwerp::TwipsPerPixel;
     const double ontwerpH = double(ontwerp.height()) / Ontwerp::TwipsPerPixel;
+    const double vorigeSchaal = m_schaal;
     m_schaal = std::min(width() / ontwerpB, height() / ontwerpH);
     if (m_schaal <= 0)
         m_schaal = 1.0;
     m_oorsprong =
         QPoint(int((width() - ontwerpB * m_schaal) / 2), int((height() - ontwerpH * m_schaal) / 2));
+    if (m_schaal != vorigeSchaal) {
+        // The scroll bars' width follows the scale (the style asks the screen), but their
+        // frames keep the size they computed before: they are told it changed.
+        for (QScrollBar* balk : findChildren<QScrollBar*>()) {
+            balk->updateGeometry();
+            if (QWidget* houder = balk->parentWidget(); houder && houder->layout())
+                houder->layout()->activate();
+        }
+        for (QAbstractScrollArea* vak : findChildren<QAbstractScrollArea*>()) {
+            QEvent opnieuw(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(vak, &opnieuw);
+        }
+    }
     const double f = m_schaal / Ontwerp::TwipsPerPixel;
     for (const Plaats& p : m_plaatsen) {
         QRect r(m_oorsprong.x() + int(std::lround(p.twips.x() * f)),
@@ -286,6 +332,7 @@ void Scherm::herschik() {
             knop->setText(breekOpschrift(knop->property("opschrift").toString(),
                                          knop->fontMetrics(), r.width() - 6));
     }
+    m_focusrand->volg();
 }
 
 } // namespace tralalino

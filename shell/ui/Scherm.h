@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace tralalino {
 
+class Focusrand;
 class KlikLabel;
 class Prent;
 class Schermen;
@@ -49,6 +50,12 @@ public:
     QSize ontwerpGrootte() const;
     // A font of the design at a scale (design pixels to screen pixels).
     static QFont letterOpSchaal(const Letter& letter, double schaal);
+    // The scale of the screen a widget stands on; for one outside any screen (or none), the
+    // scale a full-screen screen has on the primary screen.
+    static double schaalBij(const QWidget* widget);
+
+    // The mark around the control that has the keyboard focus.
+    Focusrand* focusrand() const { return m_focusrand; }
 
     Schermen& schermen() { return m_schermen; }
     Omgeving& omgeving();
@@ -95,6 +102,8 @@ protected:
     void plaats(QWidget* control, QRect twips, Letter letter = {});
 
     void resizeEvent(QResizeEvent* e) override;
+    // Return presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 public:
     // Places and sizes every control for the current size of the screen.
@@ -114,6 +123,7 @@ private:
     std::vector<Plaats> m_plaatsen;
     double m_schaal = 1.0;
     QPoint m_oorsprong;
+    Focusrand* m_focusrand;
 };
 
 } // namespace tralalino

@@ -334,6 +334,7 @@ Lijstscherm::Lijstscherm(Schermen& schermen, const Ontwerp& ontwerp)
                              {ontwerp.merkPlaatsen[std::size_t(nummer - 1)], ontwerp.merkGrootte},
                              true, QStringLiteral("speelt nu"));
             p->zetBeeld(merk);
+            p->zetHalo(true);
             p->hide();
             img[std::size_t(nummer - 1)] = p;
         }

@@ -10,6 +10,7 @@
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Prent.h"
 #include "tests/support/Testprogramma.h"
+#include "tests/support/Toegang.h"
 
 #include <QDir>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 
 using namespace tralalino;
+using namespace tralalino::test;
 
 namespace {
 
@@ -232,6 +234,55 @@ private slots:
         p.klik(QStringLiteral("cmdLuisteren"));
         QCOMPARE(p.omgeving.sessie.lees(Sessie::txtComponist), QStringLiteral("57"));
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frmKlassiek1"));
+    }
+
+    // Without a mouse, from the composer menu to the music: Tab reaches the composer buttons,
+    // the titles and "Beluisteren" in screen order; Return presses buttons and titles alike.
+    void toetsenbord() {
+        schrijfRegels(QStringLiteral("Data/Componist2.txt"),
+                      {QStringLiteral("1|Mozart|%1|Nachtmusik|Turkse mars|Papageno|40e|Ah vous|"
+                                      "54|55|56|57|58")
+                           .arg(prentpad)});
+        Testprogramma p;
+        auto* menu = qobject_cast<FrmMenu4*>(bereik(p, QStringLiteral("frmMenu4")));
+        QVERIFY(maakActief(menu));
+        QStringList verwacht;
+        for (const Componistknop& k : Klassiekcatalogus::knoppen())
+            verwacht << QStringLiteral("Command%1").arg(k.knop);
+        verwacht << QStringLiteral("cmdMediaPlayer") << QStringLiteral("cmdInfo")
+                 << QStringLiteral("cmdEinde");
+        QCOMPARE(tabRonde(menu), verwacht);
+        QPushButton* mozart = nullptr;
+        for (const Componistknop& k : Klassiekcatalogus::knoppen())
+            if (k.doel == Knopdoel::Componistscherm && QLatin1String(k.nummer) == u"1")
+                mozart = menu->Command[k.knop - 1];
+        QVERIFY(mozart);
+        mozart->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(mozart, Qt::Key_Return);
+
+        auto* k2 = qobject_cast<FrmKlassiek2*>(p.getoond());
+        QVERIFY(k2);
+        const QStringList titels = {"lblGeluid1", "lblGeluid2", "lblGeluid3", "lblGeluid4",
+                                    "lblGeluid5"};
+        QCOMPARE(tabRonde(k2), (titels + QStringList{"cmdEinde"}));
+        QCOMPARE(metFocus(k2), k2->lblGeluid[0]);
+        QTest::keyClick(metFocus(k2), Qt::Key_Down);
+        QTest::keyClick(metFocus(k2), Qt::Key_Return);
+        QCOMPARE(k2->lblKeuze->text(), QStringLiteral("Turkse mars"));
+        QCOMPARE(tabRonde(k2), (titels + QStringList{"cmdLuisteren", "cmdEinde"}));
+        k2->cmdLuisteren->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(k2->cmdLuisteren, Qt::Key_Space);
+
+        auto* k1 = qobject_cast<FrmKlassiek1*>(p.getoond());
+        QVERIFY(k1);
+        QCOMPARE(p.omgeving.sessie.lees(Sessie::txtComponist), QStringLiteral("55"));
+        QCOMPARE(tabRonde(k1), (QStringList{"cmdTonen", "cmdMediaPlayer", "cmdEinde"}));
+        k1->cmdTonen->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(k1->cmdTonen, Qt::Key_Return);
+        QVERIFY(k1->txtInfo->isVisible() && !k1->cmdTonen->isVisible());
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+        // The biography can be read with the keys: its box takes the focus.
+        QCOMPARE(tabRonde(k1), (QStringList{"txtInfo", "cmdMediaPlayer", "cmdEinde"}));
     }
 
     void kleurEeuw_data() {

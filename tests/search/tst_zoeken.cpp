@@ -6,6 +6,7 @@
 #include "search/ui/ZoekCombo.h"
 #include "songs/Liedjescatalogus.h"
 #include "tests/support/Testprogramma.h"
+#include "tests/support/Toegang.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 
 using namespace tralalino;
+using namespace tralalino::test;
 
 namespace {
 
@@ -261,11 +263,12 @@ private slots:
         Testprogramma p;
         p.start();
         auto* zoek = qobject_cast<FrmZoek*>(p.open(scherm));
+        QVERIFY(maakActief(zoek));
         zoek->cboZoek->kies(0);
         const QString regel = zoek->cboZoek->tekst();
         p.stappen();
         // A click with the mouse gives the button the focus.
-        p.control(QStringLiteral("cmdHelp"))->setFocus();
+        p.control(QStringLiteral("cmdHelp"))->setFocus(Qt::MouseFocusReason);
         p.klik(QStringLiteral("cmdHelp"));
         const QString code = scherm == QLatin1String("frmLijst1") ? "1" : "2";
         QCOMPARE(p.stappen().join(QStringLiteral("; ")),
@@ -284,10 +287,54 @@ private slots:
         QTest::keyClick(focus, Qt::Key_Down);
         QCOMPARE(zoek->cboZoek->geselecteerd(), 1);
         // The next help screen shows its stored text again.
+        p.control(QStringLiteral("cmdHelp"))->setFocus(Qt::MouseFocusReason);
         p.klik(QStringLiteral("cmdHelp"));
         QVERIFY(!p.control<QPlainTextEdit>(QStringLiteral("Text1"))
                      ->toPlainText()
                      .contains(QLatin1String("typen mag")));
+        // Back again, the whole title is selected: the first letter typed starts a new search
+        // instead of standing in front of the old title.
+        p.klik(QStringLiteral("cmdEinde"));
+        QLineEdit* regelVak = zoek->cboZoek->regel();
+        QCOMPARE(metFocus(zoek), regelVak);
+        QCOMPARE(regelVak->selectedText(), zoek->cboZoek->tekst());
+        QCOMPARE(regelVak->cursorPosition(), 0);
+        QTest::keyClick(regelVak, Qt::Key_O);
+        QCOMPARE(zoek->cboZoek->tekst(), QStringLiteral("o"));
+    }
+
+    // Without a mouse: Tab reaches the search line, the list, the result's button and the
+    // bottom buttons in screen order; the arrow keys choose a title; Return presses a button.
+    void toetsenbord_data() {
+        QTest::addColumn<QString>("scherm");
+        QTest::addColumn<QStringList>("rest");
+        QTest::newRow("songs") << "frmLijst1"
+                               << QStringList{"cmdZoek2", "cmdMediaPlayer", "cmdHelp", "cmdEinde"};
+        QTest::newRow("classical")
+            << "frmLijst2" << QStringList{"cmdMediaPlayer", "cmdHelp", "cmdEinde"};
+    }
+    void toetsenbord() {
+        QFETCH(QString, scherm);
+        QFETCH(QStringList, rest);
+        Werkmap w;
+        w.schrijf(QStringLiteral("Lijst1.txt"),
+                  {QStringLiteral("Een liedje|Sint en kerst : Kerstmis|13|ja|ja|ja|ja")});
+        w.schrijf(QStringLiteral("Lijst2.txt"), {QStringLiteral("Boléro|Ravel")});
+        Testprogramma p;
+        p.start();
+        auto* zoek = qobject_cast<FrmZoek*>(p.open(scherm));
+        QVERIFY(maakActief(zoek));
+        const QStringList kop = {"zoekregel", "titels"};
+        QCOMPARE(tabRonde(zoek), kop + rest);
+        zoek->cboZoek->lijst()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(zoek->cboZoek->lijst(), Qt::Key_Down);
+        QCOMPARE(zoek->cboZoek->geselecteerd(), 0);
+        QVERIFY(zichtbaar(zoek, "txtZoek1"));
+        QCOMPARE(tabRonde(zoek), (kop + QStringList{"cmdZoek"} + rest));
+        zoek->cmdZoek->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(zoek->cmdZoek, Qt::Key_Return);
+        QCOMPARE(p.getoond()->soort(), scherm == u"frmLijst1" ? QStringLiteral("frmSintkerst4")
+                                                              : QStringLiteral("frmMenu4"));
     }
 
     // Long titles are shown whole, over more lines, on both search screens; a chosen title

@@ -1,6 +1,7 @@
 // The song list screens and the listening screens as a child uses them, with recording
 // players: the songs behind the rows, markers, the buttons each listening song offers, and
 // the background music around a visit.
+#include "shell/ui/Focusrand.h"
 #include "shell/ui/Prent.h"
 #include "songs/Liedjescatalogus.h"
 #include "songs/Luisterlied.h"
@@ -9,6 +10,7 @@
 #include "songs/ui/Tempobediening.h"
 #include "songs/ui/Titellabel.h"
 #include "tests/support/Testprogramma.h"
+#include "tests/support/Toegang.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QTextEdit>
 
 using namespace tralalino;
+using namespace tralalino::test;
 
 namespace {
 
@@ -185,6 +188,90 @@ private slots:
                                         .arg(licht)
                                         .arg(letter)));
             }
+        }
+    }
+
+    // A marker may stand on the list's picture, also on a part of the marker's own colour: like
+    // the titles, it has a light halo. Drawn on black, it shows light pixels round its shape.
+    void merktekensLeesbaarOpDePrent() {
+        Testprogramma p;
+        p.start();
+        for (const QString& scherm : lijstschermen) {
+            auto* s = static_cast<Lijstscherm*>(p.open(scherm));
+            s->resize(1024, 768);
+            for (Prent* merk : s->img) {
+                if (!merk)
+                    continue;
+                QVERIFY(merk->halo());
+                QImage beeld(merk->size(), QImage::Format_RGB32);
+                beeld.fill(Qt::black);
+                merk->render(&beeld, {}, {}, QWidget::DrawChildren);
+                int licht = 0;
+                for (int y = 0; y < beeld.height(); ++y)
+                    for (int x = 0; x < beeld.width(); ++x)
+                        licht += beeld.pixelColor(x, y) == vb(Kleur::Achtergrond);
+                QVERIFY2(licht > merk->width() + merk->height(),
+                         qPrintable(QStringLiteral("%1 %2: %3 halo pixels")
+                                        .arg(scherm, merk->objectName())
+                                        .arg(licht)));
+            }
+        }
+    }
+
+    // Without a mouse: Tab visits the titles from top to bottom, then the buttons; the arrow
+    // keys move between the titles; Space or Return on a title does what a click does, Return
+    // on a button presses it. The focus mark stands round the title while the keys are used.
+    void toetsenbord_data() {
+        QTest::addColumn<QString>("scherm");
+        for (const QString& scherm : lijstschermen)
+            QTest::newRow(qPrintable(scherm)) << scherm;
+    }
+    void toetsenbord() {
+        QFETCH(QString, scherm);
+        Testprogramma p;
+        auto* s = static_cast<Lijstscherm*>(bereik(p, scherm));
+        QVERIFY(maakActief(s));
+        const Lijstscherm::Ontwerp& ontwerp = *Lijstscherm::ontwerp(scherm);
+        const Liedjeslijst& lijst = *Liedjescatalogus::lijst(scherm);
+        QStringList verwacht;
+        for (int nummer : ontwerp.rijen)
+            verwacht << naamVan(nummer);
+        for (QWidget* knop :
+             {static_cast<QWidget*>(s->cmdMediaPlayer), static_cast<QWidget*>(s->cmdInfo),
+              static_cast<QWidget*>(s->cmdEinde)})
+            if (knop)
+                verwacht << knop->objectName();
+        QCOMPARE(tabRonde(s), verwacht);
+
+        // Down from the last title goes round to the first, Up back.
+        Titellabel* laatste = s->lbl[std::size_t(ontwerp.rijen[9] - 1)];
+        laatste->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(laatste, Qt::Key_Down);
+        QCOMPARE(metFocus(s), s->lbl[std::size_t(ontwerp.rijen[0] - 1)]);
+        QTest::keyClick(metFocus(s), Qt::Key_Up);
+        QCOMPARE(metFocus(s), laatste);
+        QTest::keyClick(metFocus(s), Qt::Key_Down);
+        QTest::keyClick(metFocus(s), Qt::Key_Down);
+        const int nummer = ontwerp.rijen[1];
+        QCOMPARE(metFocus(s), s->lbl[std::size_t(nummer - 1)]);
+        QCOMPARE(s->focusrand()->rondom(), metFocus(s));
+        QVERIFY(s->focusrand()->geometry().contains(metFocus(s)->geometry()));
+        // A click elsewhere puts the mark away; the next key brings it back.
+        QTest::mouseClick(s->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+        QVERIFY(!s->focusrand()->isVisible());
+
+        QTest::keyClick(metFocus(s), Qt::Key_Space);
+        if (lijst.liedje(nummer).speeltDirect()) {
+            QCOMPARE(zichtbareMerken(s), QStringList{Liedjeslijst::merkteken(nummer)});
+            QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+            QTest::keyClick(metFocus(s), Qt::Key_Return); // again, from the beginning
+            QCOMPARE(zichtbareMerken(s), QStringList{Liedjeslijst::merkteken(nummer)});
+            s->cmdEinde->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(s->cmdEinde, Qt::Key_Return);
+            QCOMPARE(p.getoond()->soort(), QLatin1String(lijst.uitgangDoel));
+        } else {
+            QCOMPARE(p.getoond()->soort(), QLatin1String(lijst.luisterscherm));
+            QCOMPARE(p.omgeving.sessie.lees(Sessie::txtLied), QString::number(nummer));
         }
     }
 

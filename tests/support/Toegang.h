@@ -5,6 +5,8 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace tralalino::test {
@@ -18,6 +20,39 @@ inline bool drukToegankelijk(QWidget* w) {
         return false;
     toegang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     return true;
+}
+
+// Makes the window of a screen the active one, so that focus changes reach its controls as
+// events, as they do on a desktop.
+inline bool maakActief(QWidget* scherm) {
+    QWidget* venster = scherm->window();
+    venster->activateWindow();
+    return QTest::qWaitForWindowActive(venster);
+}
+
+// The controls that Tab visits on a screen, by name, once round from the first one.
+inline QStringList tabRonde(QWidget* scherm) {
+    QWidget* venster = scherm->window();
+    if (QWidget* focus = venster->focusWidget())
+        focus->clearFocus();
+    QStringList namen;
+    QWidget* eerste = nullptr;
+    for (int stap = 0; stap < 100; ++stap) {
+        QWidget* nu = venster->focusWidget();
+        QTest::keyClick(nu ? nu : scherm, Qt::Key_Tab);
+        QWidget* na = venster->focusWidget();
+        if (!na || na == eerste || !scherm->isAncestorOf(na))
+            break;
+        if (!eerste)
+            eerste = na;
+        namen << na->objectName();
+    }
+    return namen;
+}
+
+// The control that has the focus in a screen's window.
+inline QWidget* metFocus(QWidget* scherm) {
+    return scherm->window()->focusWidget();
 }
 
 // The message box on top, or null.
