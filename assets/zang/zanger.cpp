@@ -348,6 +348,28 @@ FraseUit zingFrase(const Frase& frase, const std::string& stam, int rate, std::o
         klankEinde = spraak.fonemen[i].sample / double(rate);
     }
 
+    // Where a vowel has swelled to its full strength: eSpeak's vowels rise over their first
+    // tens of milliseconds, and that rise stretched with the rest of a long note would make
+    // the vowel sound a beat's fraction late. It is kept at speaking speed.
+    auto aanzet = [&](const Kern& k) {
+        const long venster = rate / 100;
+        std::vector<double> sterkte;
+        for (long s = long(k.a * rate); s + venster <= long(k.b * rate) && s + venster <= totaal;
+             s += venster) {
+            double som = 0;
+            for (long i = s; i < s + venster; ++i)
+                som += double(spraak.samples[size_t(i)]) * spraak.samples[size_t(i)];
+            sterkte.push_back(std::sqrt(som / double(venster)));
+        }
+        if (sterkte.empty())
+            return 0.0;
+        const double piek = *std::max_element(sterkte.begin(), sterkte.end());
+        size_t i = 0;
+        while (sterkte[i] < 0.7 * piek)
+            ++i;
+        return std::min(double(i) * venster / rate, 0.5 * (k.b - k.a));
+    };
+
     Tijdkaart kaart;
     const double voorloop = zang.front().a;
     const double T0 = zang.front().noten.front().begin;
@@ -357,15 +379,22 @@ FraseUit zingFrase(const Frase& frase, const std::string& stam, int rate, std::o
         const double T = k.noten.front().begin;
         const double E = k.noten.back().einde;
         kaart.punt(k.a, T);
+        double vokaalEinde; // where the end of the vowel goes in the song
         if (i + 1 < zang.size()) {
             const double volgende = zang[i + 1].noten.front().begin;
             const double medeklinkers = std::max(0.0, zang[i + 1].a - k.b);
             const double kort = std::min(medeklinkers, 0.4 * (volgende - T));
-            kaart.punt(k.b, std::max(T + 0.02, volgende - kort));
+            vokaalEinde = std::max(T + 0.02, volgende - kort);
         } else {
             const double staart = std::max(0.0, klankEinde - k.b);
             const double kort = std::min(staart, 0.3 * (E - T));
-            kaart.punt(k.b, std::max(T + 0.02, E - kort));
+            vokaalEinde = std::max(T + 0.02, E - kort);
+        }
+        const double stijging = std::min(aanzet(k), 0.5 * (vokaalEinde - T));
+        if (stijging > 0.002)
+            kaart.punt(k.a + stijging, T + stijging);
+        kaart.punt(k.b, vokaalEinde);
+        if (i + 1 == zang.size()) {
             kaart.punt(std::max(klankEinde, k.b + 1e-3), E);
             kaart.punt(std::max(totaal / double(rate), klankEinde + 2e-3),
                        E + std::max(0.0, totaal / double(rate) - klankEinde));

@@ -629,6 +629,7 @@ private slots:
         int gemeten = 0;
         int kandidaten = 0;
         int zelfde = 0;
+        double verst = 0; // the largest difference measured, for a render that comes close
         QStringList mis;
         for (std::size_t k = 1; k < grepen.size(); ++k) {
             const Meezingen::Lettergreep& a = grepen[k - 1];
@@ -653,6 +654,7 @@ private slots:
                 continue;
             ++gemeten;
             const double klinkt = *wissel - e.nulpunt;
+            verst = std::max(verst, std::abs(klinkt - b.begin));
             if (std::abs(klinkt - b.begin) > 0.05)
                 mis << QStringLiteral("syllable %1 at %2 s, heard at %3 s")
                            .arg(k)
@@ -664,8 +666,9 @@ private slots:
                                           inOpname((b.begin + b.einde) / 2), *pa, *pb, luid);
             zelfde += later && std::abs(*later - *wissel) <= 0.01;
         }
-        qInfo("%d pitch changes measured of %d looked at, %d found again over a wider stretch",
-              gemeten, kandidaten, zelfde);
+        qInfo("%d pitch changes measured of %d looked at, %d found again over a wider stretch, "
+              "at most %.0f ms off",
+              gemeten, kandidaten, zelfde, verst * 1000);
         QVERIFY2(mis.isEmpty(), qPrintable(mis.join(QStringLiteral("; "))));
         QVERIFY(gemeten >= 40 && gemeten * 10 >= kandidaten * 7);
         QVERIFY(zelfde * 10 >= gemeten * 8);
