@@ -6,7 +6,9 @@
 // a process of its own, so that its memory figures start from nothing.
 
 #include "sound/Geluid.h"
+#include "sound/Klankbank.h"
 #include "sound/Menger.h"
+#include "sound/MidiBestand.h"
 #include "sound/Synthesizer.h"
 #include "tests/sound/Maak.h"
 
@@ -266,17 +268,21 @@ void galm(const QString& soundfont, const QByteArray& stuk, int stukSeconden,
     Menger menger;
     menger.laadSoundfont(soundfont);
     const long menger3 = residentKiB();
-    // Beside them, for comparison: a synthesizer that loads the file itself, as each player's
-    // did before, and one more that shares the soundfont.
-    auto eigen = Synthesizer::maak(soundfont);
+    // Beside them, for comparison: the soundfont opened once more with the piece's presets
+    // loaded and a synthesizer playing from it, and one more synthesizer that shares it.
+    Klankbank klankbank;
+    klankbank.open(soundfont);
+    klankbank.laad(klanken(stuk));
+    auto eigen = Synthesizer::maak(klankbank.soundfont());
     const long metEigen = residentKiB();
-    auto gedeeld = Synthesizer::maak(soundfont, eigen.get());
+    auto gedeeld = Synthesizer::maak(klankbank.soundfont());
     const long metGedeeld = residentKiB();
     std::printf("| Memory | resident |\n|---|---|\n");
     std::printf("| the players' three synthesizers (two players and the spare), one soundfont "
                 "load | %.0f MiB |\n",
                 (menger3 - voor) / 1024.0);
-    std::printf("| one more synthesizer loading the soundfont itself | +%.1f MiB |\n",
+    std::printf("| the soundfont once more, the piece's presets loaded, and a synthesizer | "
+                "+%.1f MiB |\n",
                 (metEigen - menger3) / 1024.0);
     std::printf("| one more synthesizer sharing that soundfont | +%.1f MiB |\n\n",
                 (metGedeeld - metEigen) / 1024.0);
