@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <fontconfig/fontconfig.h>
 #include <functional>
+#include <malloc.h>
 #include <thread>
 #include <utility>
 
@@ -52,6 +53,10 @@ private:
 
 int main(int argc, char* argv[]) {
     using namespace tralalino;
+    // Blocks of 128 KiB and more (pictures, the soundfont's samples) always get pages of their
+    // own, which go back to the system when freed; glibc would otherwise raise that bound to the
+    // largest block freed so far and keep such blocks in its heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // fontconfig reads its configuration and font caches on a thread of its own while the
     // application connects to the display: the intro's texts are the program's first.
     std::thread lettertypen([] { FcInit(); });

@@ -32,8 +32,7 @@ using Klok = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int Blok = 256;
-constexpr int Rate = Menger::Samplerate;
+// Blok (256 frames) and Rate come with the tests' helpers.
 
 // A piece of the given length at 120 beats a minute: piano melody in eighths, string chords,
 // bass in quarters and drums, on four channels.
@@ -541,6 +540,59 @@ int main(int argc, char** argv) {
         std::sort(aanroep.begin(), aanroep.end());
         std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.2f ms |\n", naam, 1000 * vertraging[15],
                     1000 * vertraging[27], 1000 * vertraging.back(), 1000 * aanroep[15]);
+    }
+
+    // A fresh hand-over: each play selects a program that nothing has played yet, so play()
+    // loads its samples first; the sound follows the hand-over to the audio side.
+    {
+        std::vector<int> nieuw;
+        fluid_settings_t* st = new_fluid_settings();
+        fluid_settings_setint(st, "synth.dynamic-sample-loading", 1);
+        fluid_synth_t* sy = new_fluid_synth(st);
+        const int id = fluid_synth_sfload(sy, QFile::encodeName(soundfont).constData(), 0);
+        if (fluid_sfont_t* sf =
+                id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(sy, id)) {
+            fluid_sfont_iteration_start(sf);
+            while (fluid_preset_t* p = fluid_sfont_iteration_next(sf)) {
+                const int prog = fluid_preset_get_num(p);
+                if (fluid_preset_get_banknum(p) == 0 && prog != 0 && prog != 19 && prog != 24 &&
+                    prog != 32 && prog != 48 && nieuw.size() < 30)
+                    nieuw.push_back(prog);
+            }
+        }
+        delete_fluid_synth(sy);
+        delete_fluid_settings(st);
+        std::vector<double> laden;
+        std::vector<double> vertraging;
+        MediaSpeler& speler = menger.MediaPlayer2();
+        for (const int prog : nieuw) {
+            const QString bestand = pad("nieuw.mid") + QString::number(prog);
+            schrijf(bestand, maakMidi({{0, Kwart, 60}}, prog));
+            speler.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            speler.setFile(bestand);
+            meting.wacht.store(true);
+            const double begin = nu();
+            speler.play();
+            const double overgedragen = nu();
+            laden.push_back(overgedragen - begin);
+            while (meting.wacht.load() && nu() - begin < 5)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            vertraging.push_back(meting.eersteGeluid.load() - overgedragen);
+        }
+        speler.stop();
+        if (!nieuw.empty()) {
+            std::sort(laden.begin(), laden.end());
+            std::sort(vertraging.begin(), vertraging.end());
+            const size_t n = nieuw.size();
+            std::printf("| a program not loaded yet (%zu programs): play() call, loading its "
+                        "samples | %.1f ms | %.1f ms | %.1f ms | |\n",
+                        n, 1000 * laden[n / 2], 1000 * laden[n * 9 / 10], 1000 * laden.back());
+            std::printf("| the same: play() return (hand-over) to the first non-silent sample | "
+                        "%.1f ms | %.1f ms | %.1f ms | |\n",
+                        1000 * vertraging[n / 2], 1000 * vertraging[n * 9 / 10],
+                        1000 * vertraging.back());
+        }
     }
 
     // Both players sounding.

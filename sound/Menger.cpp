@@ -1,9 +1,11 @@
 #include "sound/Menger.h"
 
 #include "shell/Logboek.h"
+#include "sound/MidiBestand.h"
 #include "sound/Paden.h"
 #include "sound/Synthesizer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -84,6 +86,14 @@ QString Menger::laadSoundfont(const QString& soundfont) {
     speler1_.gebruik(synthesizers_[0].get(), &reserve_);
     speler2_.gebruik(synthesizers_[1].get(), &reserve_);
     return geladen;
+}
+
+void Menger::laadKlankenVan(const QString& midi) {
+    QFile bestand(midi);
+    if (!QFileInfo(midi).isFile() || !bestand.open(QIODevice::ReadOnly))
+        return;
+    if (const MidiBestand gelezen = leesMidi(bestand.readAll()); gelezen.bruikbaar)
+        klankbank_.laad(klanken(gelezen.data));
 }
 
 void Menger::heropen() noexcept {

@@ -43,6 +43,9 @@ public:
     // The first General MIDI soundfont installed, or nothing.
     static QString zoekSoundfont();
 
+    // Off the audio thread: loads the presets that a MIDI file plays, ahead of its play. A file
+    // that cannot be read loads nothing, without a word: its play will say so.
+    void laadKlankenVan(const QString& midi);
     // Presets whose samples are in memory.
     int presetsGeladen() const { return klankbank_.geladen(); }
 

@@ -24,6 +24,10 @@ std::unique_ptr<Synthesizer> Synthesizer::maak(fluid_sfont_t* soundfont) {
     // The Klankbank loads the samples before a file plays, never at a program change here.
     fluid_settings_setint(s->instellingen, "synth.dynamic-sample-loading", 0);
     fluid_settings_setint(s->instellingen, "synth.cpu-cores", 1);
+    // Half FluidSynth's 256 voices: each costs about 8 KiB in each of the three synthesizers,
+    // and the fullest of the program's compositions sounds at most 76 at once; above 128 the
+    // softest, mostly released ones would give way.
+    fluid_settings_setint(s->instellingen, "synth.polyphony", 128);
     fluid_settings_setstr(s->instellingen, "player.timing-source", "sample");
     s->synth = new_fluid_synth(s->instellingen);
     if (!s->synth)

@@ -82,7 +82,8 @@ sox -R -m -v 0.7 "$werk/stem44.wav" -v 0.28 "$werk/begeleiding-n.wav" "$werk/mix
 
 titel=$(sed -n 's/^T: *//p' "$bron" | head -n1 | tr -d '\r')
 mkdir -p "$(dirname "$uit")"
-lame --quiet -V 4 --resample 44.1 --tt "$titel" --tl Tralalino "$werk/mix.wav" "$uit.tmp"
+# Mono: the voice is mono, and the package holds 28 of them (8 MB instead of 13.5 in stereo).
+lame --quiet -V 4 -m m --resample 44.1 --tt "$titel" --tl Tralalino "$werk/mix.wav" "$uit.tmp"
 mv "$uit.tmp" "$uit"
 # The large intermediate sounds go; the notes, tiers and stanza files stay for inspection.
 if [ -z "${ZANG_BEWAAR:-}" ]; then
