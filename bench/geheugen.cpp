@@ -76,7 +76,6 @@ int main(int argc, char* argv[]) {
         p.waitForFinished(-1);
         return p.exitCode();
     }
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // as the program does
     QApplication app(argc, argv);
     const int seconden = argc > 1 ? std::atoi(argv[1]) : 4;
     QDir::setCurrent(programmamap);
@@ -88,6 +87,7 @@ int main(int argc, char* argv[]) {
     std::printf("| Step | VmRSS | VmHWM |\n|---|---|---|\n");
     meld("Qt, before the first screen");
     schermen.OpenScherm(QStringLiteral("frmStart"), false);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // as the program does after its first window
     geluid.laad();
     wacht(3000);
     meld("start screen, background music playing");

@@ -140,6 +140,28 @@ Uitgespeeld speelUit(Menger& menger, MediaSpeler& speler, const QString& pad) {
     return uit;
 }
 
+// Up to n programs of bank 0 in the soundfont, beside those the measurements play anyway
+// (0, 19, 24, 32, 48): each is loaded at its first play.
+std::vector<int> nieuweProgrammas(const QString& soundfont, size_t n) {
+    std::vector<int> nieuw;
+    fluid_settings_t* st = new_fluid_settings();
+    fluid_settings_setint(st, "synth.dynamic-sample-loading", 1);
+    fluid_synth_t* sy = new_fluid_synth(st);
+    const int id = fluid_synth_sfload(sy, QFile::encodeName(soundfont).constData(), 0);
+    if (fluid_sfont_t* sf = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(sy, id)) {
+        fluid_sfont_iteration_start(sf);
+        while (fluid_preset_t* p = fluid_sfont_iteration_next(sf)) {
+            const int prog = fluid_preset_get_num(p);
+            if (fluid_preset_get_banknum(p) == 0 && prog != 0 && prog != 19 && prog != 24 &&
+                prog != 32 && prog != 48 && nieuw.size() < n)
+                nieuw.push_back(prog);
+        }
+    }
+    delete_fluid_synth(sy);
+    delete_fluid_settings(st);
+    return nieuw;
+}
+
 // Play to the first block of the play handed to the device (its position leaves 0), through
 // the program's own device handling: with the device open, and after it has closed.
 void heropenen(const QString& soundfont, const QString& kort, const QString& mp3) {
@@ -188,6 +210,32 @@ void heropenen(const QString& soundfont, const QString& kort, const QString& mp3
                         1000 * vertraging[n / 2], 1000 * vertraging[n * 9 / 10],
                         1000 * vertraging.back());
         }
+    }
+    // A fresh hand-over: a program not loaded yet, timed from the return of play(), which
+    // loaded it, to the first block of the play.
+    std::vector<double> vertraging;
+    MediaSpeler& speler = geluid.MediaPlayer2();
+    QTemporaryDir map;
+    for (const int prog : nieuweProgrammas(soundfont, 21)) {
+        const QString pad = map.filePath(QStringLiteral("nieuw%1.mid").arg(prog));
+        schrijf(pad, maakMidi({{0, Kwart, 60}}, prog));
+        speler.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        speler.setFile(pad);
+        speler.play();
+        const double begin = nu();
+        while (speler.positie() <= 0 && nu() - begin < 2)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        vertraging.push_back(nu() - begin);
+    }
+    speler.stop();
+    if (!vertraging.empty()) {
+        std::sort(vertraging.begin(), vertraging.end());
+        const size_t n = vertraging.size();
+        std::printf("| a program not loaded yet, from the return of play() | open | %zu | %.1f ms "
+                    "| %.1f ms | %.1f ms |\n",
+                    n, 1000 * vertraging[n / 2], 1000 * vertraging[n * 9 / 10],
+                    1000 * vertraging.back());
     }
     std::printf("\n");
 }
@@ -545,23 +593,7 @@ int main(int argc, char** argv) {
     // A fresh hand-over: each play selects a program that nothing has played yet, so play()
     // loads its samples first; the sound follows the hand-over to the audio side.
     {
-        std::vector<int> nieuw;
-        fluid_settings_t* st = new_fluid_settings();
-        fluid_settings_setint(st, "synth.dynamic-sample-loading", 1);
-        fluid_synth_t* sy = new_fluid_synth(st);
-        const int id = fluid_synth_sfload(sy, QFile::encodeName(soundfont).constData(), 0);
-        if (fluid_sfont_t* sf =
-                id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(sy, id)) {
-            fluid_sfont_iteration_start(sf);
-            while (fluid_preset_t* p = fluid_sfont_iteration_next(sf)) {
-                const int prog = fluid_preset_get_num(p);
-                if (fluid_preset_get_banknum(p) == 0 && prog != 0 && prog != 19 && prog != 24 &&
-                    prog != 32 && prog != 48 && nieuw.size() < 30)
-                    nieuw.push_back(prog);
-            }
-        }
-        delete_fluid_synth(sy);
-        delete_fluid_settings(st);
+        const std::vector<int> nieuw = nieuweProgrammas(soundfont, 30);
         std::vector<double> laden;
         std::vector<double> vertraging;
         MediaSpeler& speler = menger.MediaPlayer2();

@@ -125,7 +125,7 @@ private slots:
 
     // The background music's first seconds: the uncompressed soundfont that the build makes
     // first has the same presets and samples as FluidR3_GM, so it sounds the same to the
-    // sample; the compressed one differs by what Vorbis changes, about 19 dB below the music
+    // sample; the compressed one differs by what Vorbis changes, about 18 dB below the music
     // (a wrong or missing sample would come near 0 dB).
     void eenLiedKlinktAlsMetDeVolleSoundfont() {
         const QString lied = programmamap() + QStringLiteral("/Geluid/universe.mid");
