@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <fontconfig/fontconfig.h>
 #include <functional>
+#include <malloc.h>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -128,6 +129,13 @@ int main(int argc, char* argv[]) {
     Omgeving omgeving{{}, geluid.MediaPlayer1(), geluid.MediaPlayer2()};
     Schermen schermen(omgeving);
     schermen.start();
-    NaEersteBeeld naEersteBeeld(schermen.getoond(), [&geluid] { geluid.laad(); });
+    NaEersteBeeld naEersteBeeld(schermen.getoond(), [&geluid] {
+        // From here on, blocks of 128 KiB and more (pictures, the soundfont's samples) always
+        // get pages of their own, which go back to the system when freed; glibc would otherwise
+        // raise that bound to the largest block freed so far and keep such blocks in its heap.
+        // Set once the first window is there: start-up stays as it was.
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        geluid.laad();
+    });
     return QApplication::exec();
 }

@@ -6,7 +6,9 @@
 // a process of its own, so that its memory figures start from nothing.
 
 #include "sound/Geluid.h"
+#include "sound/Klankbank.h"
 #include "sound/Menger.h"
+#include "sound/MidiBestand.h"
 #include "sound/Synthesizer.h"
 #include "tests/sound/Maak.h"
 
@@ -165,6 +167,28 @@ Gerekt rekUit(Menger& menger, MediaSpeler& speler, const QString& pad, int tempo
     return uit;
 }
 
+// Up to n programs of bank 0 in the soundfont, beside those the measurements play anyway
+// (0, 19, 24, 32, 48): each is loaded at its first play.
+std::vector<int> nieuweProgrammas(const QString& soundfont, size_t n) {
+    std::vector<int> nieuw;
+    fluid_settings_t* st = new_fluid_settings();
+    fluid_settings_setint(st, "synth.dynamic-sample-loading", 1);
+    fluid_synth_t* sy = new_fluid_synth(st);
+    const int id = fluid_synth_sfload(sy, QFile::encodeName(soundfont).constData(), 0);
+    if (fluid_sfont_t* sf = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(sy, id)) {
+        fluid_sfont_iteration_start(sf);
+        while (fluid_preset_t* p = fluid_sfont_iteration_next(sf)) {
+            const int prog = fluid_preset_get_num(p);
+            if (fluid_preset_get_banknum(p) == 0 && prog != 0 && prog != 19 && prog != 24 &&
+                prog != 32 && prog != 48 && nieuw.size() < n)
+                nieuw.push_back(prog);
+        }
+    }
+    delete_fluid_synth(sy);
+    delete_fluid_settings(st);
+    return nieuw;
+}
+
 // Play to the first block of the play handed to the device (its position leaves 0), through
 // the program's own device handling: with the device open, and after it has closed.
 void heropenen(const QString& soundfont, const QString& kort, const QString& mp3) {
@@ -213,6 +237,32 @@ void heropenen(const QString& soundfont, const QString& kort, const QString& mp3
                         1000 * vertraging[n / 2], 1000 * vertraging[n * 9 / 10],
                         1000 * vertraging.back());
         }
+    }
+    // A fresh hand-over: a program not loaded yet, timed from the return of play(), which
+    // loaded it, to the first block of the play.
+    std::vector<double> vertraging;
+    MediaSpeler& speler = geluid.MediaPlayer2();
+    QTemporaryDir map;
+    for (const int prog : nieuweProgrammas(soundfont, 21)) {
+        const QString pad = map.filePath(QStringLiteral("nieuw%1.mid").arg(prog));
+        schrijf(pad, maakMidi({{0, Kwart, 60}}, prog));
+        speler.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        speler.setFile(pad);
+        speler.play();
+        const double begin = nu();
+        while (speler.positie() <= 0 && nu() - begin < 2)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        vertraging.push_back(nu() - begin);
+    }
+    speler.stop();
+    if (!vertraging.empty()) {
+        std::sort(vertraging.begin(), vertraging.end());
+        const size_t n = vertraging.size();
+        std::printf("| a program not loaded yet, from the return of play() | open | %zu | %.1f ms "
+                    "| %.1f ms | %.1f ms |\n",
+                    n, 1000 * vertraging[n / 2], 1000 * vertraging[n * 9 / 10],
+                    1000 * vertraging.back());
     }
     std::printf("\n");
 }
@@ -292,17 +342,21 @@ void galm(const QString& soundfont, const QByteArray& stuk, int stukSeconden,
     Menger menger;
     menger.laadSoundfont(soundfont);
     const long menger3 = residentKiB();
-    // Beside them, for comparison: a synthesizer that loads the file itself, as each player's
-    // did before, and one more that shares the soundfont.
-    auto eigen = Synthesizer::maak(soundfont);
+    // Beside them, for comparison: the soundfont opened once more with the piece's presets
+    // loaded and a synthesizer playing from it, and one more synthesizer that shares it.
+    Klankbank klankbank;
+    klankbank.open(soundfont);
+    klankbank.laad(klanken(stuk));
+    auto eigen = Synthesizer::maak(klankbank.soundfont());
     const long metEigen = residentKiB();
-    auto gedeeld = Synthesizer::maak(soundfont, eigen.get());
+    auto gedeeld = Synthesizer::maak(klankbank.soundfont());
     const long metGedeeld = residentKiB();
     std::printf("| Memory | resident |\n|---|---|\n");
     std::printf("| the players' three synthesizers (two players and the spare), one soundfont "
                 "load | %.0f MiB |\n",
                 (menger3 - voor) / 1024.0);
-    std::printf("| one more synthesizer loading the soundfont itself | +%.1f MiB |\n",
+    std::printf("| the soundfont once more, the piece's presets loaded, and a synthesizer | "
+                "+%.1f MiB |\n",
                 (metEigen - menger3) / 1024.0);
     std::printf("| one more synthesizer sharing that soundfont | +%.1f MiB |\n\n",
                 (metGedeeld - metEigen) / 1024.0);
@@ -588,6 +642,43 @@ int main(int argc, char** argv) {
         std::printf("| %s at %d %% | %.1f ms | %.1f ms | %.1f ms | %.2f ms |\n", naam, tempo,
                     1000 * vertraging[15], 1000 * vertraging[27], 1000 * vertraging.back(),
                     1000 * aanroep[15]);
+    }
+
+    // A fresh hand-over: each play selects a program that nothing has played yet, so play()
+    // loads its samples first; the sound follows the hand-over to the audio side.
+    {
+        const std::vector<int> nieuw = nieuweProgrammas(soundfont, 30);
+        std::vector<double> laden;
+        std::vector<double> vertraging;
+        MediaSpeler& speler = menger.MediaPlayer2();
+        for (const int prog : nieuw) {
+            const QString bestand = pad("nieuw.mid") + QString::number(prog);
+            schrijf(bestand, maakMidi({{0, Kwart, 60}}, prog));
+            speler.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            speler.setFile(bestand);
+            meting.wacht.store(true);
+            const double begin = nu();
+            speler.play();
+            const double overgedragen = nu();
+            laden.push_back(overgedragen - begin);
+            while (meting.wacht.load() && nu() - begin < 5)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            vertraging.push_back(meting.eersteGeluid.load() - overgedragen);
+        }
+        speler.stop();
+        if (!nieuw.empty()) {
+            std::sort(laden.begin(), laden.end());
+            std::sort(vertraging.begin(), vertraging.end());
+            const size_t n = nieuw.size();
+            std::printf("| a program not loaded yet (%zu programs): play() call, loading its "
+                        "samples | %.1f ms | %.1f ms | %.1f ms | |\n",
+                        n, 1000 * laden[n / 2], 1000 * laden[n * 9 / 10], 1000 * laden.back());
+            std::printf("| the same: play() return (hand-over) to the first non-silent sample | "
+                        "%.1f ms | %.1f ms | %.1f ms | |\n",
+                        1000 * vertraging[n / 2], 1000 * vertraging[n * 9 / 10],
+                        1000 * vertraging.back());
+        }
     }
 
     // Both players sounding.

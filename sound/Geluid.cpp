@@ -2,6 +2,7 @@
 
 #include "shell/Logboek.h"
 #include "sound/Menger.h"
+#include "sound/Muziek.h"
 
 #include <SDL.h>
 #include <atomic>
@@ -166,6 +167,9 @@ struct Geluid::Binnen {
             klaar = true;
         }
         klaarGemeld.notify_all();
+        // The background music's instruments, before the start screen asks for it: its play
+        // then finds them loaded and does not hold up the screen.
+        menger.laadKlankenVan(Muziek::Achtergrondmuziek());
         for (;;) {
             // An open device is looked at every second, so that music playing when it went
             // away comes back by itself.

@@ -1,10 +1,12 @@
 #include "sound/Menger.h"
 
 #include "shell/Logboek.h"
+#include "sound/MidiBestand.h"
 #include "sound/Paden.h"
 #include "sound/Synthesizer.h"
 #include "sound/Tijdrekker.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
@@ -46,7 +48,7 @@ QString Menger::zoekSoundfont() {
 }
 
 QString Menger::eigenSoundfont() {
-    return WerkmapPad(QStringLiteral("Geluid"), QStringLiteral("tralalino.sf2"));
+    return WerkmapPad(QStringLiteral("Geluid"), QStringLiteral("tralalino.sf3"));
 }
 
 QString Menger::laadSoundfont(const QString& soundfont) {
@@ -70,8 +72,7 @@ QString Menger::laadSoundfont(const QString& soundfont) {
     for (qsizetype i = 0; i < paden.size() && geladen.isEmpty(); ++i) {
         const QString& pad = paden[i];
         // Only a regular file: FluidSynth would block for ever on a FIFO in its place.
-        synthesizers_[0] = Synthesizer::maak(QFileInfo(pad).isFile() ? pad : QString());
-        if (synthesizers_[0]->soundfont)
+        if (QFileInfo(pad).isFile() && klankbank_.open(pad))
             geladen = pad;
         else
             qCWarning(lcSound).noquote()
@@ -80,15 +81,20 @@ QString Menger::laadSoundfont(const QString& soundfont) {
                                      ? QStringLiteral("de General MIDI-soundfont neemt het over")
                                      : QStringLiteral("MIDI-muziek blijft stil"));
     }
-    if (!synthesizers_[0])
-        synthesizers_[0] = Synthesizer::maak({});
-    // One load of the file; the other two share it.
-    for (std::size_t i = 1; i < synthesizers_.size(); ++i)
-        synthesizers_[i] = Synthesizer::maak({}, synthesizers_[0].get());
+    for (auto& synthesizer : synthesizers_)
+        synthesizer = Synthesizer::maak(klankbank_.soundfont());
     reserve_.store(synthesizers_[2].get(), std::memory_order_release);
     speler1_.gebruik(synthesizers_[0].get(), &reserve_);
     speler2_.gebruik(synthesizers_[1].get(), &reserve_);
     return geladen;
+}
+
+void Menger::laadKlankenVan(const QString& midi) {
+    QFile bestand(midi);
+    if (!QFileInfo(midi).isFile() || !bestand.open(QIODevice::ReadOnly))
+        return;
+    if (const MidiBestand gelezen = leesMidi(bestand.readAll()); gelezen.bruikbaar)
+        klankbank_.laad(klanken(gelezen.data));
 }
 
 void Menger::heropen() noexcept {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sound/Klankbank.h"
 #include "sound/Speler.h"
 #include "sound/Wekker.h"
 
@@ -36,11 +37,17 @@ public:
     QString laadSoundfont(const QString& soundfont = {});
 
     // The program's own soundfont in its Geluid folder: the presets its MIDI files play, taken
-    // from FluidR3_GM by the build (about 81 of its 141 MiB of samples).
+    // from FluidR3_GM by the build and compressed (SF3).
     static QString eigenSoundfont();
 
     // The first General MIDI soundfont installed, or nothing.
     static QString zoekSoundfont();
+
+    // Off the audio thread: loads the presets that a MIDI file plays, ahead of its play. A file
+    // that cannot be read loads nothing, without a word: its play will say so.
+    void laadKlankenVan(const QString& midi);
+    // Presets whose samples are in memory.
+    int presetsGeladen() const { return klankbank_.geladen(); }
 
     // Audio thread: writes the next frames (interleaved stereo float).
     void render(float* uit, int frames) noexcept;
@@ -62,13 +69,15 @@ public:
 private:
     static constexpr int KladFrames = 4096;
 
-    // Made before the players and gone after them; [0] loaded the soundfont, the others share
-    // it, so [0] goes last.
+    // The presets' samples, loaded as files are handed to the players; gone after the
+    // synthesizers.
+    Klankbank klankbank_;
+    // Made before the players and gone after them.
     std::array<std::unique_ptr<Synthesizer>, 3> synthesizers_;
     std::atomic<Synthesizer*> reserve_{nullptr};
     Wekker wekker_;
-    Speler speler1_{QStringLiteral("MediaPlayer1"), &wekker_};
-    Speler speler2_{QStringLiteral("MediaPlayer2"), &wekker_};
+    Speler speler1_{QStringLiteral("MediaPlayer1"), &wekker_, &klankbank_};
+    Speler speler2_{QStringLiteral("MediaPlayer2"), &wekker_, &klankbank_};
     std::vector<float> klad_;
     const long sluitNa_; // frames
     std::atomic<bool> afgesloten_{false};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace tralalino {
 
@@ -204,6 +205,41 @@ MidiBestand lees(const QByteArray& d, QList<MidiSpoor>* uitSporen) {
 
 MidiBestand leesMidi(const QByteArray& d) {
     return lees(d, nullptr);
+}
+
+QList<std::pair<int, int>> klanken(const QByteArray& bestand) {
+    constexpr int Trommelbank = 128;
+    QList<MidiSpoor> sporen;
+    lees(bestand, &sporen);
+    std::vector<const MidiGebeurtenis*> alle;
+    for (const MidiSpoor& spoor : sporen)
+        for (const MidiGebeurtenis& g : spoor.gebeurtenissen)
+            if (g.isKanaal())
+                alle.push_back(&g);
+    std::stable_sort(alle.begin(), alle.end(),
+                     [](const auto* a, const auto* b) { return a->tik < b->tik; });
+    int bank[16] = {};
+    std::pair<int, int> klank[16];
+    for (int k = 0; k < 16; ++k)
+        klank[k] = {k == 9 ? Trommelbank : 0, 0};
+    QList<std::pair<int, int>> uit;
+    auto neem = [&](const std::pair<int, int>& k) {
+        if (!uit.contains(k))
+            uit.append(k);
+    };
+    for (const MidiGebeurtenis* g : alle) {
+        const int k = g->kanaal();
+        const int soort = g->status() & 0xf0;
+        if (soort == 0xb0 && g->bytes.size() > 2 && g->bytes[1] == 0)
+            bank[k] = quint8(g->bytes[2]);
+        if (soort == 0xc0 && g->bytes.size() > 1) {
+            klank[k] = {k == 9 ? Trommelbank : bank[k], quint8(g->bytes[1])};
+            neem(klank[k]);
+        }
+        if (g->isNootAan())
+            neem(klank[k]);
+    }
+    return uit;
 }
 
 bool MidiGebeurtenis::isNootAan() const {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace tralalino {
 
@@ -27,6 +28,13 @@ MidiBestand leesMidi(const QByteArray& bestand);
 
 // FluidSynth's player refuses a file with more tracks than this (its MAX_NUMBER_OF_TRACKS).
 inline constexpr int MeesteSporen = 128;
+
+// The sounds a file plays, (bank, program) as FluidSynth selects them, each once: those of
+// its program changes and of each channel that plays a note, the events of all tracks taken
+// in the order of their ticks. Channel 10 plays the drum bank, 128; another channel the bank
+// of its last controller 0, taken at its next program change; before a channel's first
+// program change, program 0. For a file that leesMidi finds usable.
+QList<std::pair<int, int>> klanken(const QByteArray& bestand);
 
 // One event at its tick from the start of its track, as it stands in the file after its delta
 // time, with the status byte always written out: a channel event (status, data), a meta event

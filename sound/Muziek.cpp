@@ -6,8 +6,12 @@
 
 namespace tralalino::Muziek {
 
+QString Achtergrondmuziek() {
+    return WerkmapPad(QStringLiteral("Geluid"), QStringLiteral("universe.mid"));
+}
+
 void StartMuziek(MediaSpeler& mediaPlayer1) {
-    mediaPlayer1.setFile(WerkmapPad(QStringLiteral("Geluid"), QStringLiteral("universe.mid")));
+    mediaPlayer1.setFile(Achtergrondmuziek());
     mediaPlayer1.play();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tralalino {
 class MediaSpeler;
 }
@@ -7,7 +9,10 @@ class MediaSpeler;
 // The shared procedures of the background music.
 namespace tralalino::Muziek {
 
-// Gives the background player Geluid/universe.mid and plays it.
+// The background music: Geluid/universe.mid in the working folder.
+QString Achtergrondmuziek();
+
+// Gives the background player the background music and plays it.
 void StartMuziek(MediaSpeler& mediaPlayer1);
 
 // A toggle: a playing player stops, a stopped one plays its file again, any other state is

@@ -2,6 +2,7 @@
 
 #include "shell/Leesbestand.h"
 #include "shell/Logboek.h"
+#include "sound/Klankbank.h"
 #include "sound/MidiBestand.h"
 #include "sound/Synthesizer.h"
 #include "sound/Tijdrekker.h"
@@ -228,8 +229,9 @@ Bron* maakBron(const QString& naam, const QString& pad) {
 
 } // namespace
 
-Speler::Speler(QString naam, Wekker* wekker)
-    : naam_(std::move(naam)), wekker_(wekker), rekker_(std::make_unique<Tijdrekker>()) {
+Speler::Speler(QString naam, Wekker* wekker, Klankbank* klankbank)
+    : naam_(std::move(naam)), wekker_(wekker), klankbank_(klankbank),
+      rekker_(std::make_unique<Tijdrekker>()) {
     bibliothekenKlaar();
 }
 
@@ -262,6 +264,8 @@ void Speler::play() {
         post(stopTeken());
         return;
     }
+    if (klankbank_ && bron->soort == Bron::Soort::Midi)
+        klankbank_->laad(klanken(bron->data));
     bron->generatie = generatie_;
     toestand_.store(generatie_ << 8 | Speelt, std::memory_order_release);
     post(bron);

@@ -9,6 +9,7 @@
 
 namespace tralalino {
 
+class Klankbank;
 struct Synthesizer;
 class Tijdrekker;
 class Wekker;
@@ -21,8 +22,9 @@ class Speler : public MediaSpeler {
 public:
     static constexpr int Samplerate = 44100;
 
-    // wekker: woken at every play, so that a closed output device opens again.
-    explicit Speler(QString naam, Wekker* wekker = nullptr);
+    // wekker: woken at every play, so that a closed output device opens again. klankbank:
+    // loads the presets of each MIDI file at its play, before the audio side gets it.
+    explicit Speler(QString naam, Wekker* wekker = nullptr, Klankbank* klankbank = nullptr);
     ~Speler() override; // only when render can no longer run
     Speler(const Speler&) = delete;
     Speler& operator=(const Speler&) = delete;
@@ -65,6 +67,7 @@ private:
 
     const QString naam_;
     Wekker* const wekker_;
+    Klankbank* const klankbank_;
     QString bestand_;
     bool nieuwBestand_ = true;
     uint32_t generatie_ = 0; // UI side count of plays and stops

@@ -1,6 +1,5 @@
 #include "sound/Synthesizer.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -15,34 +14,28 @@ constexpr int StilLang = Samplerate / 20;
 constexpr long HoogstensNaklank = 5L * Samplerate;
 } // namespace
 
-std::unique_ptr<Synthesizer> Synthesizer::maak(const QString& soundfont,
-                                               const Synthesizer* deelMet) {
+std::unique_ptr<Synthesizer> Synthesizer::maak(fluid_sfont_t* soundfont) {
     auto s = std::make_unique<Synthesizer>();
     s->instellingen = new_fluid_settings();
     fluid_settings_setnum(s->instellingen, "synth.sample-rate", Samplerate);
     // Songs and compositions peak at 0.15-0.6 with FluidR3_GM: loud enough beside the sung MP3
     // versions (about 0.9), with room for two players at once.
     fluid_settings_setnum(s->instellingen, "synth.gain", 0.6);
-    // Samples stay in memory: loading one on a program change would take longer than a period.
+    // The Klankbank loads the samples before a file plays, never at a program change here.
     fluid_settings_setint(s->instellingen, "synth.dynamic-sample-loading", 0);
     fluid_settings_setint(s->instellingen, "synth.cpu-cores", 1);
+    // Half FluidSynth's 256 voices: each costs about 8 KiB in each of the three synthesizers,
+    // and the fullest of the program's compositions sounds at most 76 at once; above 128 the
+    // softest, mostly released ones would give way.
+    fluid_settings_setint(s->instellingen, "synth.polyphony", 128);
     fluid_settings_setstr(s->instellingen, "player.timing-source", "sample");
     s->synth = new_fluid_synth(s->instellingen);
     if (!s->synth)
         return s;
-    if (deelMet) {
-        // FluidSynth's soundfont object holds no state of the synthesizer that uses it; the
-        // counts it keeps are touched only on the audio thread, where all synthesizers render.
-        if (deelMet->soundfont &&
-            fluid_synth_add_sfont(s->synth, deelMet->soundfont) != FLUID_FAILED)
-            s->soundfont = deelMet->soundfont;
-    } else if (!soundfont.isEmpty()) {
-        const int id = fluid_synth_sfload(s->synth, QFile::encodeName(soundfont).constData(), 1);
-        if (id != FLUID_FAILED) {
-            s->soundfont = fluid_synth_get_sfont_by_id(s->synth, id);
-            s->eigenaar = true;
-        }
-    }
+    // The soundfont holds no state of the synthesizer that uses it; the counts it keeps are
+    // touched only on the audio thread, where all synthesizers render.
+    if (soundfont && fluid_synth_add_sfont(s->synth, soundfont) != FLUID_FAILED)
+        s->soundfont = soundfont;
     return s;
 }
 
@@ -50,8 +43,8 @@ Synthesizer::~Synthesizer() {
     if (speler)
         delete_fluid_player(speler);
     if (synth) {
-        // A borrowed soundfont is taken off first, so that this synthesizer does not free it.
-        if (soundfont && !eigenaar)
+        // The soundfont is taken off first, so that this synthesizer does not free it.
+        if (soundfont)
             fluid_synth_remove_sfont(synth, soundfont);
         delete_fluid_synth(synth);
     }

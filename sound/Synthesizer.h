@@ -2,7 +2,6 @@
 
 // Only for the sources of sound/: FluidSynth's header stays out of every other file.
 
-#include <QString>
 #include <fluidsynth.h>
 #include <memory>
 
@@ -13,17 +12,15 @@ namespace tralalino {
 // for a block, -35 to -56 dB stays for a second. So a stopped synthesizer rings out unheard
 // (naklinken) while its player goes on with a clean one, and is clean again once silent.
 struct Synthesizer {
-    // With deelMet, the synthesizer uses that one's soundfont instead of loading the file again:
-    // about 2.5 MiB instead of 13 MiB for FluidR3_GM. deelMet must outlive it.
-    static std::unique_ptr<Synthesizer> maak(const QString& soundfont,
-                                             const Synthesizer* deelMet = nullptr);
+    // Plays from soundfont (a Klankbank's, which all synthesizers share and which outlives
+    // them); null: MIDI keeps its time but stays silent.
+    static std::unique_ptr<Synthesizer> maak(fluid_sfont_t* soundfont);
     ~Synthesizer();
 
     fluid_settings_t* instellingen = nullptr;
     fluid_synth_t* synth = nullptr;
-    fluid_sfont_t* soundfont = nullptr; // null: MIDI keeps its time but stays silent
-    bool eigenaar = false;              // loaded the soundfont itself
-    fluid_player_t* speler = nullptr;   // one per play, made and deleted on the audio thread
+    fluid_sfont_t* soundfont = nullptr;
+    fluid_player_t* speler = nullptr; // one per play, made and deleted on the audio thread
 
     // Audio thread only.
     // Ends the sound of a play: from now on the synthesizer rings out.

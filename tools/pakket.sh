@@ -55,9 +55,9 @@ for map in Beeld3 Beeld4 Geluid Geluid2 Geluid3 Geluid4 Geluid5 Geluid7 Data Lie
     }
 done
 
-# The program's own soundfont: without it the installed one would play, its samples taking
-# 60 MiB more memory.
-test -s /usr/lib/tralalino/Geluid/tralalino.sf2
+# The program's own soundfont: without it MIDI would play only with the General MIDI one,
+# which the package merely suggests.
+test -s /usr/lib/tralalino/Geluid/tralalino.sf3
 # The songbook, which the desktop entry's action "Liedboek" opens.
 test -s /usr/share/tralalino/Liedboek/liedboek.pdf
 

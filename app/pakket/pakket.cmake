@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # Dutch words on the yes and no buttons of the message boxes.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-# The General MIDI soundfont, which the program loads only when its own (Geluid/tralalino.sf2)
+# The General MIDI soundfont, which the program loads only when its own (Geluid/tralalino.sf3)
 # will not load: the package holds the instruments it plays.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fluid-soundfont-gm")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -32,4 +32,10 @@ set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# The members' times and the archive's own: the last commit's.
+if(TRALALINO_BRONDATUM)
+    set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/pakketdatum.cmake)
+    file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE}
+         CONTENT "set(ENV{SOURCE_DATE_EPOCH} ${TRALALINO_BRONDATUM})\n")
+endif()
 include(CPack)

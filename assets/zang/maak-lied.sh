@@ -73,15 +73,17 @@ fluidsynth -ni -q -F "$werk/begeleiding.wav" -r 44100 -g 0.6 "$soundfont" \
     "$werk/begeleiding.mid" >/dev/null 2>&1
 
 # Voice in front, accompaniment softer; both levelled first so that every song sounds alike.
+# -R: sox dithers each 16-bit result with a fixed seed, so the same song gives the same bytes.
 einde=$(awk -v l="$lengte" 'BEGIN { print l + 1.5 }')
-sox "$werk/stem.wav" -r 44100 -c 2 "$werk/stem44.wav" gain -n -1
-sox "$werk/begeleiding.wav" "$werk/begeleiding-n.wav" gain -n -1
-sox -m -v 0.7 "$werk/stem44.wav" -v 0.28 "$werk/begeleiding-n.wav" "$werk/mix.wav" \
+sox -R "$werk/stem.wav" -r 44100 -c 2 "$werk/stem44.wav" gain -n -1
+sox -R "$werk/begeleiding.wav" "$werk/begeleiding-n.wav" gain -n -1
+sox -R -m -v 0.7 "$werk/stem44.wav" -v 0.28 "$werk/begeleiding-n.wav" "$werk/mix.wav" \
     trim 0 "$einde" fade t 0 -0 0.8 gain -n -1
 
 titel=$(sed -n 's/^T: *//p' "$bron" | head -n1 | tr -d '\r')
 mkdir -p "$(dirname "$uit")"
-lame --quiet -V 4 --resample 44.1 --tt "$titel" --tl Tralalino "$werk/mix.wav" "$uit.tmp"
+# Mono: the voice is mono, and the package holds 28 of them (8 MB instead of 13.5 in stereo).
+lame --quiet -V 4 -m m --resample 44.1 --tt "$titel" --tl Tralalino "$werk/mix.wav" "$uit.tmp"
 mv "$uit.tmp" "$uit"
 # The large intermediate sounds go; the notes, tiers and stanza files stay for inspection.
 if [ -z "${ZANG_BEWAAR:-}" ]; then

@@ -7,6 +7,10 @@ form Zing
     sentence uit zang.wav
 endform
 
+# The overlap-add resynthesis draws random numbers (for the unvoiced stretches): seeded, the
+# same phrases give the same voice.
+random_initializeWithSeedUnsafelyButPredictably (20)
+
 frasen = Read Table from tab-separated file: werkmap$ + "/frasen.txt"
 aantal = Get number of rows
 rate = 22050

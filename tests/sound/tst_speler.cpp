@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fluidsynth.h>
 
 using namespace tralalino;
 using namespace tralalino::test;
@@ -243,6 +244,55 @@ private slots:
         QVERIFY(seconden(audio) >= 2.0 && seconden(audio) < 3.0);
     }
 
+    // A file's presets load when it is handed to the player, never on the audio side: a tune
+    // whose instruments nothing has played yet sounds from the first block after play, its
+    // attack whole, exactly as on a synthesizer that holds every sample from the start.
+    void eenNieuweKlankKlinktVanafHetEersteBlok() {
+        // A violin and a bass drum on the first tick.
+        const QByteArray stuk = maakSmf({{0, 0, bytes({0xc0, 40})},
+                                         {0, 2, bytes({0x90, 67, 110})},
+                                         {0, 2, bytes({0x99, 36, 110})},
+                                         {Kwart, 1, bytes({0x80, 67, 0})},
+                                         {Kwart, 1, bytes({0x89, 36, 0})},
+                                         {Kwart, 3, QByteArray("\xff\x2f\x00", 3)}});
+        QVERIFY(schrijf(pad("viool.mid"), stuk));
+        Menger menger;
+        menger.laadSoundfont(KleineSoundfont);
+        QCOMPARE(menger.presetsGeladen(), 0);
+        MediaSpeler& speler = menger.MediaPlayer2();
+        speler.setFile(pad("viool.mid"));
+        speler.play();
+        QCOMPARE(menger.presetsGeladen(), 2); // the violin and the drum kit
+        const auto blok = render(menger, double(Blok) / Rate);
+
+        // The same file on a plain synthesizer with the whole soundfont in memory.
+        fluid_settings_t* instellingen = new_fluid_settings();
+        fluid_settings_setnum(instellingen, "synth.sample-rate", Rate);
+        fluid_settings_setnum(instellingen, "synth.gain", 0.6);
+        fluid_settings_setint(instellingen, "synth.cpu-cores", 1);
+        fluid_settings_setstr(instellingen, "player.timing-source", "sample");
+        fluid_synth_t* synth = new_fluid_synth(instellingen);
+        QVERIFY(fluid_synth_sfload(synth, QFile::encodeName(KleineSoundfont).constData(), 1) !=
+                FLUID_FAILED);
+        fluid_player_t* fs = new_fluid_player(synth);
+        fluid_player_add_mem(fs, stuk.constData(), size_t(stuk.size()));
+        fluid_player_play(fs);
+        std::vector<float> verwacht(2 * Blok);
+        fluid_synth_write_float(synth, Blok, verwacht.data(), 0, 2, verwacht.data(), 1, 2);
+        fluid_player_stop(fs);
+        delete_fluid_player(fs);
+        delete_fluid_synth(synth);
+        delete_fluid_settings(instellingen);
+
+        QVERIFY2(piek(verwacht.data(), verwacht.size()) > 0.02,
+                 qPrintable(QString::number(piek(verwacht.data(), verwacht.size()))));
+        QVERIFY(piek(blok.data(), blok.size()) < 1.0f); // not clipped by the mix
+        float verschil = 0;
+        for (size_t i = 0; i < blok.size(); ++i)
+            verschil = std::max(verschil, std::fabs(blok[i] - verwacht[i]));
+        QVERIFY2(verschil < 1e-6f, qPrintable(QString::number(verschil)));
+    }
+
     void zonderSoundfontIsMidiStilMaarLooptAf() {
         Menger menger;
         QTest::ignoreMessage(QtWarningMsg,
@@ -258,18 +308,18 @@ private slots:
         QVERIFY(seconden(audio) >= 2.0 && seconden(audio) < 2.2);
     }
 
-    // The program's own soundfont (Geluid/tralalino.sf2 in the working folder) comes first; when
+    // The program's own soundfont (Geluid/tralalino.sf3 in the working folder) comes first; when
     // it will not load, one line says so and the installed one takes over.
     void eenKapotteEigenSoundfontWijktVoorDeGeinstalleerde() {
         const QString werkmap = QDir::currentPath();
         QVERIFY(QDir(map_.path()).mkpath(QStringLiteral("Geluid")));
-        QVERIFY(schrijf(map_.filePath(QStringLiteral("Geluid/tralalino.sf2")),
+        QVERIFY(schrijf(map_.filePath(QStringLiteral("Geluid/tralalino.sf3")),
                         QByteArray("RIFF\x04\0\0\0sfbk", 12)));
         QVERIFY(QDir::setCurrent(map_.path()));
         Menger menger;
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral(
-                                 "tralalino.sf2\" is niet te laden; de General MIDI-soundfont")));
+                                 "tralalino.sf3\" is niet te laden; de General MIDI-soundfont")));
         const QString geladen = menger.laadSoundfont();
         QDir::setCurrent(werkmap);
         QVERIFY(!geladen.isEmpty());

@@ -1,7 +1,7 @@
-// The program's own soundfont, Geluid/tralalino.sf2, taken from FluidR3_GM by the build: no
+// The program's own soundfont, Geluid/tralalino.sf3, taken from FluidR3_GM by the build: no
 // MIDI file of the program folder asks for a sound that it lacks (FluidSynth would put
 // another instrument in its place), every preset sounds, and a song sounds as it does with
-// the full soundfont.
+// the full soundfont: the same samples before compression, close to them after.
 
 #include "../../sound/Maak.h"
 #include "sound/Menger.h"
@@ -12,6 +12,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -26,7 +27,7 @@ QString programmamap() {
 }
 
 QString eigenSoundfont() {
-    return programmamap() + QStringLiteral("/Geluid/tralalino.sf2");
+    return programmamap() + QStringLiteral("/Geluid/tralalino.sf3");
 }
 
 // (bank, program) of every preset, read by FluidSynth itself.
@@ -42,40 +43,6 @@ std::set<std::pair<int, int>> presets(const QString& soundfont) {
     }
     delete_fluid_synth(synth);
     delete_fluid_settings(instellingen);
-    return uit;
-}
-
-// (bank, program) of every program change, and of every channel that plays a note, as FluidSynth
-// takes them: the events of all tracks in the order of their ticks; channel 10 plays the drum
-// bank 128, other channels the bank of their last controller 0; before a channel's first
-// program change, program 0.
-std::set<std::pair<int, int>> klanken(const MidiInhoud& midi) {
-    constexpr int Trommelbank = 128;
-    std::vector<const MidiGebeurtenis*> alle;
-    for (const MidiSpoor& spoor : midi.sporen)
-        for (const MidiGebeurtenis& g : spoor.gebeurtenissen)
-            alle.push_back(&g);
-    std::stable_sort(alle.begin(), alle.end(),
-                     [](const auto* a, const auto* b) { return a->tik < b->tik; });
-    int bank[16] = {};
-    std::pair<int, int> klank[16];
-    for (int k = 0; k < 16; ++k)
-        klank[k] = {k == 9 ? Trommelbank : 0, 0};
-    std::set<std::pair<int, int>> uit;
-    for (const MidiGebeurtenis* g : alle) {
-        if (!g->isKanaal())
-            continue;
-        const int k = g->kanaal();
-        const int soort = g->status() & 0xf0;
-        if (soort == 0xb0 && g->bytes.size() > 2 && g->bytes[1] == 0)
-            bank[k] = quint8(g->bytes[2]);
-        if (soort == 0xc0 && g->bytes.size() > 1) {
-            klank[k] = {k == 9 ? Trommelbank : bank[k], quint8(g->bytes[1])};
-            uit.insert(klank[k]);
-        }
-        if (g->isNootAan())
-            uit.insert(klank[k]);
-    }
     return uit;
 }
 
@@ -111,10 +78,10 @@ private slots:
                 continue;
             QFile f(pad);
             QVERIFY(f.open(QIODevice::ReadOnly));
-            QString fout;
-            const auto midi = leesMidiInhoud(f.readAll(), &fout);
-            QVERIFY2(midi, qPrintable(pad + QStringLiteral(": ") + fout));
-            for (const auto& klank : klanken(*midi))
+            const MidiBestand midi = leesMidi(f.readAll());
+            QVERIFY2(midi.bruikbaar && midi.fout.isEmpty(),
+                     qPrintable(pad + QStringLiteral(": ") + midi.fout));
+            for (const auto& klank : klanken(midi.data))
                 if (!presets_.contains(klank))
                     ontbreekt << QFileInfo(pad).fileName() + QStringLiteral(" ") + naam(klank);
             ++bestanden;
@@ -156,13 +123,17 @@ private slots:
                  qPrintable(QString::number(piek(audio.data(), audio.size()))));
     }
 
-    // Same presets, same samples: the background music's first seconds are the same.
+    // The background music's first seconds: the uncompressed soundfont that the build makes
+    // first has the same presets and samples as FluidR3_GM, so it sounds the same to the
+    // sample; the compressed one differs by what Vorbis changes, about 18 dB below the music
+    // (a wrong or missing sample would come near 0 dB).
     void eenLiedKlinktAlsMetDeVolleSoundfont() {
         const QString lied = programmamap() + QStringLiteral("/Geluid/universe.mid");
-        std::vector<float> opnames[2];
-        const QString soundfonts[2] = {eigenSoundfont(),
-                                       qEnvironmentVariable("TRALALINO_SOUNDFONT")};
-        for (int i = 0; i < 2; ++i) {
+        const QString soundfonts[3] = {qEnvironmentVariable("TRALALINO_SOUNDFONT"),
+                                       qEnvironmentVariable("TRALALINO_SOUNDFONT_SF2"),
+                                       eigenSoundfont()};
+        std::vector<float> opnames[3];
+        for (int i = 0; i < 3; ++i) {
             Menger menger;
             QCOMPARE(menger.laadSoundfont(soundfonts[i]), soundfonts[i]);
             menger.MediaPlayer1().setFile(lied);
@@ -171,9 +142,17 @@ private slots:
         }
         QVERIFY(piek(opnames[0].data(), opnames[0].size()) > 0.05);
         float verschil = 0;
-        for (size_t i = 0; i < opnames[0].size(); ++i)
+        double muziek = 0;
+        double ruis = 0;
+        for (size_t i = 0; i < opnames[0].size(); ++i) {
             verschil = std::max(verschil, std::fabs(opnames[0][i] - opnames[1][i]));
+            muziek += double(opnames[1][i]) * opnames[1][i];
+            ruis += double(opnames[2][i] - opnames[1][i]) * (opnames[2][i] - opnames[1][i]);
+        }
         QCOMPARE(verschil, 0.0f);
+        const double db = 10 * std::log10(ruis / muziek);
+        qInfo("SF3 against SF2: difference %.1f dB below the music", -db);
+        QVERIFY2(db < -15, qPrintable(QString::number(db)));
     }
 };
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the Debian package twice from one commit, each time in a fresh clone in a folder of
+# its own (at different depths), and compares the two packages byte for byte. With a
+# difference it names the members that differ.
+#   bench/tweemaal.sh [commit] [work folder]
+# The C++ compiler goes through ccache when it is installed (the same commit hits the cache
+# the second time); the content (sung versions, soundfont, pictures) is made twice.
+set -euo pipefail
+bron=$(cd "$(dirname "$0")/.." && pwd)
+commit=$(git -C "$bron" rev-parse "${1:-HEAD}")
+werk=${2:-$(mktemp -d)}
+mkdir -p "$werk"
+werk=$(cd "$werk" && pwd)
+starter=()
+command -v ccache >/dev/null && starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+debs=()
+for map in "$werk/een" "$werk/twee/dieper"; do
+    rm -rf "$map"
+    mkdir -p "$map"
+    git clone -q "$bron" "$map/tralalino"
+    git -C "$map/tralalino" checkout -q "$commit"
+    cmake -S "$map/tralalino" -B "$map/tralalino/build" -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo "${starter[@]}" >/dev/null
+    cmake --build "$map/tralalino/build" --target package >"$map/bouw.log" 2>&1 || {
+        tail -n 30 "$map/bouw.log" >&2
+        exit 1
+    }
+    debs+=("$(ls "$map"/tralalino/build/tralalino_*_amd64.deb)")
+done
+sha256sum "${debs[@]}"
+if cmp -s "${debs[0]}" "${debs[1]}"; then
+    echo "the same: commit $commit gives $(sha256sum <"${debs[0]}" | cut -d' ' -f1)"
+    exit 0
+fi
+echo "the two packages differ:" >&2
+for i in 0 1; do
+    mkdir -p "$werk/uit$i/DEBIAN"
+    dpkg-deb -x "${debs[$i]}" "$werk/uit$i"
+    dpkg-deb -e "${debs[$i]}" "$werk/uit$i/DEBIAN"
+done
+diff -rq "$werk/uit0" "$werk/uit1" >&2 || true
+exit 1
