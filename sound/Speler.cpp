@@ -230,8 +230,7 @@ Bron* maakBron(const QString& naam, const QString& pad) {
 } // namespace
 
 Speler::Speler(QString naam, Wekker* wekker, Klankbank* klankbank)
-    : naam_(std::move(naam)), wekker_(wekker), klankbank_(klankbank),
-      rekker_(std::make_unique<Tijdrekker>()) {
+    : naam_(std::move(naam)), wekker_(wekker), klankbank_(klankbank) {
     bibliothekenKlaar();
 }
 
@@ -295,7 +294,11 @@ double Speler::positie() const {
 }
 
 void Speler::zetTempo(int procent) {
-    tempo_.store(std::clamp(procent, 50, 100), std::memory_order_release);
+    procent = std::clamp(procent, 50, 100);
+    // Before the store that lets the audio side use it (release, paired with its acquire).
+    if (procent < 100 && !rekker_)
+        rekker_ = std::make_unique<Tijdrekker>();
+    tempo_.store(procent, std::memory_order_release);
 }
 
 int Speler::tempo() const {

@@ -83,10 +83,14 @@ private:
     std::atomic<Synthesizer*> synth_{nullptr}; // published once the synthesizers exist
     std::atomic<Synthesizer*>* reserve_ = nullptr;
 
-    // Audio side only.
-    // Made with the player, with all the memory it needs, so that neither a play nor the audio
-    // thread pays for it; each MP3 play at a practice tempo begins it anew.
+    // Made on the UI side at the first tempo below 100 %, with all the memory it needs, before
+    // that tempo is published; the audio side uses it only after it has seen such a tempo, so
+    // neither a play nor the audio thread pays for it, and a player that is never slowed (the
+    // background music) never holds its 0.8 MiB. Each MP3 play at a practice tempo begins it
+    // anew.
     std::unique_ptr<Tijdrekker> rekker_;
+
+    // Audio side only.
     Bron* huidig_ = nullptr;
     bool midiGestart_ = false;
     int framesNaLaatsteTik_ = 0;
