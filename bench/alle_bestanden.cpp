@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
         MediaSpeler& speler = menger.MediaPlayer2();
         speler.setFile(bestand);
         speler.play();
+        menger.wachtOpKlanken();
         long frames = 0;
         float piek = 0;
         while (speler.playState() == MediaSpeler::Speelt && frames < 900L * Menger::Samplerate) {

@@ -121,6 +121,7 @@ Uitgespeeld speelUit(Menger& menger, MediaSpeler& speler, const QString& pad) {
     Uitgespeeld uit;
     speler.setFile(pad);
     speler.play();
+    menger.wachtOpKlanken();
     float blok[2 * Blok];
     size_t frames = 0;
     size_t gehoord = 0;
@@ -152,6 +153,7 @@ Gerekt rekUit(Menger& menger, MediaSpeler& speler, const QString& pad, int tempo
     speler.zetTempo(tempo);
     speler.setFile(pad);
     speler.play();
+    menger.wachtOpKlanken();
     float blok[2 * Blok];
     size_t frames = 0;
     const double begin = draadCpu();
@@ -238,8 +240,8 @@ void heropenen(const QString& soundfont, const QString& kort, const QString& mp3
                         1000 * vertraging.back());
         }
     }
-    // A fresh hand-over: a program not loaded yet, timed from the return of play(), which
-    // loaded it, to the first block of the play.
+    // A fresh hand-over: a program not loaded yet, timed from the return of play() to the first
+    // block of the play; its samples load on the player's loader thread in between.
     std::vector<double> vertraging;
     MediaSpeler& speler = geluid.MediaPlayer2();
     QTemporaryDir map;
@@ -259,7 +261,8 @@ void heropenen(const QString& soundfont, const QString& kort, const QString& mp3
     if (!vertraging.empty()) {
         std::sort(vertraging.begin(), vertraging.end());
         const size_t n = vertraging.size();
-        std::printf("| a program not loaded yet, from the return of play() | open | %zu | %.1f ms "
+        std::printf("| a program not loaded yet, from the return of play() (loading included) | "
+                    "open | %zu | %.1f ms "
                     "| %.1f ms | %.1f ms |\n",
                     n, 1000 * vertraging[n / 2], 1000 * vertraging[n * 9 / 10],
                     1000 * vertraging.back());
@@ -385,6 +388,7 @@ void galm(const QString& soundfont, const QByteArray& stuk, int stukSeconden,
     MediaSpeler& speler = menger.MediaPlayer1();
     speler.setFile(stukPad);
     speler.play();
+    menger.wachtOpKlanken();
     float blok[2 * Blok];
     for (int i = 0; i < 3 * Rate / Blok; ++i)
         menger.render(blok, Blok);
@@ -568,6 +572,7 @@ int main(int argc, char** argv) {
         speler.setFile(pad("groot.mid"));
         for (int i = 0; i < 11; ++i) {
             speler.play();
+            menger.wachtOpKlanken();
             double begin = draadCpu();
             menger.render(blok, Blok);
             eerste.push_back(draadCpu() - begin);
@@ -644,13 +649,15 @@ int main(int argc, char** argv) {
                     1000 * aanroep[15]);
     }
 
-    // A fresh hand-over: each play selects a program that nothing has played yet, so play()
-    // loads its samples first; the sound follows the hand-over to the audio side.
+    // A fresh hand-over: each play selects a program that nothing has played yet, so its
+    // samples load on the player's loader thread after play() has returned; the play reaches
+    // the audio side once they are in.
     {
         const std::vector<int> nieuw = nieuweProgrammas(soundfont, 30);
+        std::vector<double> aanroep;
         std::vector<double> laden;
         std::vector<double> vertraging;
-        MediaSpeler& speler = menger.MediaPlayer2();
+        Speler& speler = menger.MediaPlayer2();
         for (const int prog : nieuw) {
             const QString bestand = pad("nieuw.mid") + QString::number(prog);
             schrijf(bestand, maakMidi({{0, Kwart, 60}}, prog));
@@ -661,23 +668,27 @@ int main(int argc, char** argv) {
             const double begin = nu();
             speler.play();
             const double overgedragen = nu();
-            laden.push_back(overgedragen - begin);
+            aanroep.push_back(overgedragen - begin);
+            while (speler.laadtKlanken() && nu() - begin < 5)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            const double geladen = nu();
+            laden.push_back(geladen - overgedragen);
             while (meting.wacht.load() && nu() - begin < 5)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
-            vertraging.push_back(meting.eersteGeluid.load() - overgedragen);
+            vertraging.push_back(meting.eersteGeluid.load() - geladen);
         }
         speler.stop();
         if (!nieuw.empty()) {
-            std::sort(laden.begin(), laden.end());
-            std::sort(vertraging.begin(), vertraging.end());
             const size_t n = nieuw.size();
-            std::printf("| a program not loaded yet (%zu programs): play() call, loading its "
-                        "samples | %.1f ms | %.1f ms | %.1f ms | |\n",
-                        n, 1000 * laden[n / 2], 1000 * laden[n * 9 / 10], 1000 * laden.back());
-            std::printf("| the same: play() return (hand-over) to the first non-silent sample | "
-                        "%.1f ms | %.1f ms | %.1f ms | |\n",
-                        1000 * vertraging[n / 2], 1000 * vertraging[n * 9 / 10],
-                        1000 * vertraging.back());
+            const auto rij = [n](const char* wat, std::vector<double>& tijden) {
+                std::sort(tijden.begin(), tijden.end());
+                std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | |\n", wat, 1000 * tijden[n / 2],
+                            1000 * tijden[n * 9 / 10], 1000 * tijden.back());
+            };
+            std::printf("| a program not loaded yet (%zu programs): |  |  |  | |\n", n);
+            rij("the play() call (the user-interface thread)", aanroep);
+            rij("play() return to its samples loaded (the loader thread)", laden);
+            rij("samples loaded (hand-over) to the first non-silent sample", vertraging);
         }
     }
 

@@ -13,10 +13,11 @@
 namespace tralalino {
 
 // The soundfont the synthesizers play from, its samples in memory only for the presets that
-// a file plays. A preset loads when a file that uses it is handed to a player, on that thread;
-// the audio thread never loads, and never waits for a load: it plays a preset that is not
-// loaded yet silently. Once loaded, a preset stays. FluidSynth's own loading on demand would
-// load at the program change, inside the audio callback (up to 62 ms, more than a period).
+// a file plays. A preset loads when a file that uses it is handed to a player, on that
+// player's loader thread; the audio thread never loads, and never waits for a load: it plays a
+// preset that is not loaded yet silently. Once loaded, a preset stays. FluidSynth's own
+// loading on demand would load at the program change, inside the audio callback (up to 62 ms, more
+// than a period).
 //
 // The synthesizers see a soundfont of our own whose presets start their notes with the
 // presets of FluidSynth's loader; that one's counts and samples are touched only here, under
@@ -41,6 +42,8 @@ public:
     void laad(const QList<std::pair<int, int>>& klanken);
     // Presets loaded, for measurements and tests.
     int geladen() const;
+    // For tests: every load waits until the lock returned is let go.
+    std::unique_lock<std::mutex> houdLadenTegen() const { return std::unique_lock(slot_); }
 
     struct Preset;
 

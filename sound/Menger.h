@@ -48,6 +48,13 @@ public:
     void laadKlankenVan(const QString& midi);
     // Presets whose samples are in memory.
     int presetsGeladen() const { return klankbank_.geladen(); }
+    const Klankbank& klankbank() const { return klankbank_; }
+    // For tests and measurements that render by hand: waits until no play waits for its
+    // presets, so that the next block rendered is the first of each play.
+    void wachtOpKlanken() {
+        speler1_.wachtOpKlanken();
+        speler2_.wachtOpKlanken();
+    }
 
     // Audio thread: writes the next frames (interleaved stereo float).
     void render(float* uit, int frames) noexcept;

@@ -235,6 +235,14 @@ Speler::Speler(QString naam, Wekker* wekker, Klankbank* klankbank)
 }
 
 Speler::~Speler() {
+    {
+        std::lock_guard lock(laadSlot_);
+        ophouden_ = true;
+        delete std::exchange(teLaden_, nullptr);
+    }
+    laadSein_.notify_all();
+    if (lader_.joinable())
+        lader_.join();
     beeindig();
     post(nullptr);
     ruimOp();
@@ -256,25 +264,69 @@ void Speler::play() {
     if (playState() == Speelt && !nieuwBestand_)
         return;
     nieuwBestand_ = false;
-    ++generatie_;
     Bron* bron = maakBron(naam_, bestand_);
+    std::lock_guard lock(laadSlot_);
+    ++generatie_;
+    delete std::exchange(teLaden_, nullptr);
+    laadt_.store(laadBezig_);
     if (!bron) {
         toestand_.store(generatie_ << 8 | Gestopt, std::memory_order_release);
         post(stopTeken());
         return;
     }
-    if (klankbank_ && bron->soort == Bron::Soort::Midi)
-        klankbank_->laad(klanken(bron->data));
     bron->generatie = generatie_;
     toestand_.store(generatie_ << 8 | Speelt, std::memory_order_release);
-    post(bron);
+    if (klankbank_ && bron->soort == Bron::Soort::Midi) {
+        // The older play ends now, and this one reaches the mailbox once its presets are in.
+        teLaden_ = bron;
+        laadt_.store(true);
+        post(stopTeken());
+        if (!lader_.joinable())
+            lader_ = std::thread([this] { laadVerder(); });
+        laadSein_.notify_all();
+    } else {
+        post(bron);
+    }
+    // The device opens while the presets load.
     if (wekker_)
         wekker_->wek();
 }
 
+void Speler::laadVerder() {
+    std::unique_lock lock(laadSlot_);
+    for (;;) {
+        laadSein_.wait(lock, [this] { return teLaden_ || ophouden_; });
+        if (ophouden_)
+            return;
+        std::unique_ptr<Bron> bron(std::exchange(teLaden_, nullptr));
+        laadBezig_ = true;
+        lock.unlock();
+        klankbank_->laad(klanken(bron->data));
+        lock.lock();
+        laadBezig_ = false;
+        // A stop or a newer play since has made this one void.
+        const bool geldig = bron->generatie == generatie_;
+        if (geldig)
+            post(bron.release());
+        // Cleared after the post: klinkt sees the play loading or in the mailbox throughout.
+        laadt_.store(teLaden_ != nullptr);
+        laadSein_.notify_all();
+        if (geldig && wekker_)
+            wekker_->wek();
+    }
+}
+
+void Speler::wachtOpKlanken() {
+    std::unique_lock lock(laadSlot_);
+    laadSein_.wait(lock, [this] { return !teLaden_ && !laadBezig_; });
+}
+
 void Speler::stop() {
     ruimOp();
+    std::lock_guard lock(laadSlot_);
     ++generatie_;
+    delete std::exchange(teLaden_, nullptr);
+    laadt_.store(laadBezig_);
     toestand_.store(generatie_ << 8 | Gestopt, std::memory_order_release);
     post(stopTeken());
 }
@@ -342,6 +394,9 @@ void Speler::render(float* uit, int frames, float* kladblok) noexcept {
 }
 
 bool Speler::klinkt() const noexcept {
+    // Before the mailbox: a loaded play is posted before the load is counted as done.
+    if (laadt_.load())
+        return true;
     const Bron* post = postbus_.load(std::memory_order_acquire);
     if (huidig_ || (post && post != stopTeken()))
         return true;

@@ -4,8 +4,11 @@
 
 #include <QString>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace tralalino {
 
@@ -17,15 +20,19 @@ class Wekker;
 // One player: a synthesizer for MIDI, a decoder for MP3. The user-interface side
 // (setFile, play, stop, playState) prepares each play off the audio thread and hands it over
 // through a mailbox; the audio side (render) takes it from there and never waits, reads a file
-// or allocates while a file plays. A file that reaches its end reports 0 and stays silent.
+// or allocates while a file plays. A MIDI play goes first to the player's loader thread, which
+// loads its presets, and to the mailbox once they are in: the user-interface side never waits
+// for the samples, and the audio side never starts a play without them.
+// A file that reaches its end reports 0 and stays silent.
 class Speler : public MediaSpeler {
 public:
     static constexpr int Samplerate = 44100;
 
     // wekker: woken at every play, so that a closed output device opens again. klankbank:
-    // loads the presets of each MIDI file at its play, before the audio side gets it.
+    // loads the presets of each MIDI file after its play, on the loader thread, before the
+    // audio side gets it.
     explicit Speler(QString naam, Wekker* wekker = nullptr, Klankbank* klankbank = nullptr);
-    ~Speler() override; // only when render can no longer run
+    ~Speler() override; // only when render can no longer run; waits for a load under way
     Speler(const Speler&) = delete;
     Speler& operator=(const Speler&) = delete;
 
@@ -52,11 +59,17 @@ public:
     // a play is current or waits in the mailbox, or its synthesizer rings out.
     bool klinkt() const noexcept;
 
+    // Any thread but the audio thread: whether a play waits for its presets, and, for tests
+    // and measurements that render by hand, waiting until none does.
+    bool laadtKlanken() const noexcept { return laadt_.load(); }
+    void wachtOpKlanken();
+
     struct Bron;
 
 private:
     void ruimOp();
     void post(Bron* opdracht);
+    void laadVerder(); // the loader thread
     void beeindig() noexcept;
     void renderMidi(float* uit, int frames, float* kladblok) noexcept;
     void renderMp3(float* uit, int frames, float* kladblok) noexcept;
@@ -70,7 +83,17 @@ private:
     Klankbank* const klankbank_;
     QString bestand_;
     bool nieuwBestand_ = true;
-    uint32_t generatie_ = 0; // UI side count of plays and stops
+    uint32_t generatie_ = 0; // UI side count of plays and stops, changed under laadSlot_
+
+    // The loader thread and the plays that wait for it. The slot is held only to hand a play
+    // over, never during a load.
+    std::mutex laadSlot_;
+    std::condition_variable laadSein_;
+    Bron* teLaden_ = nullptr; // the next play to load; a newer play or a stop replaces it
+    bool laadBezig_ = false;
+    bool ophouden_ = false;
+    std::atomic<bool> laadt_{false}; // teLaden_ or laadBezig_, for klinkt
+    std::thread lader_;
 
     // Generation << 8 | state: the audio side reports an end only for the play it was given.
     std::atomic<uint32_t> toestand_{0};

@@ -203,6 +203,7 @@ struct EchtLuisteren {
     void speel(QPushButton* knop, const std::function<void(double)>& blok) {
         knop->click();
         QCOMPARE(menger.MediaPlayer2().playState(), MediaSpeler::Speelt);
+        menger.wachtOpKlanken();
         std::vector<float> uit(2 * Blok);
         long frames = 0;
         bool begonnen = false;

@@ -149,11 +149,13 @@ inline size_t eindeGeluid(const std::vector<float>& stereo, float drempel = 0.01
     return 0;
 }
 
-// Rendering the players into memory, block by block, as the device's callback would.
+// Rendering the players into memory, block by block, as the device's callback would. Each
+// begins once the plays asked for have their presets: a device would render silence until then.
 constexpr int Blok = 256;
 constexpr int Rate = Menger::Samplerate;
 
 inline std::vector<float> render(Menger& menger, double seconden) {
+    menger.wachtOpKlanken();
     std::vector<float> uit(size_t(seconden * Rate) / Blok * Blok * 2);
     for (size_t i = 0; i < uit.size(); i += 2 * Blok)
         menger.render(uit.data() + i, Blok);
@@ -162,6 +164,7 @@ inline std::vector<float> render(Menger& menger, double seconden) {
 
 // Renders while the player plays, at most seconden.
 inline std::vector<float> speelUit(Menger& menger, MediaSpeler& speler, double seconden) {
+    menger.wachtOpKlanken();
     std::vector<float> uit;
     float blok[2 * Blok];
     for (int i = 0; i < seconden * Rate / Blok && speler.playState() == MediaSpeler::Speelt; ++i) {

@@ -259,10 +259,27 @@ private slots:
         Menger menger;
         menger.laadSoundfont(KleineSoundfont);
         QCOMPARE(menger.presetsGeladen(), 0);
-        MediaSpeler& speler = menger.MediaPlayer2();
+        Speler& speler = menger.MediaPlayer2();
         speler.setFile(pad("viool.mid"));
-        speler.play();
+        {
+            // play() returns while the presets load; meanwhile the player is silent but
+            // playing, and keeps the device.
+            const auto tegen = menger.klankbank().houdLadenTegen();
+            speler.play();
+            QCOMPARE(speler.playState(), MediaSpeler::Speelt);
+            QVERIFY(speler.laadtKlanken());
+            float stil[2 * Blok];
+            for (int i = 0; i < 8; ++i) {
+                menger.render(stil, Blok);
+                QCOMPARE(piek(stil, 2 * Blok), 0.0f);
+            }
+            QVERIFY(menger.heeftApparaatNodig());
+            QCOMPARE(speler.positie(), 0.0);
+        }
+        menger.wachtOpKlanken();
+        QVERIFY(!speler.laadtKlanken());
         QCOMPARE(menger.presetsGeladen(), 2); // the violin and the drum kit
+        // The first block the audio side renders of it.
         const auto blok = render(menger, double(Blok) / Rate);
 
         // The same file on a plain synthesizer with the whole soundfont in memory.
@@ -291,6 +308,42 @@ private slots:
         for (size_t i = 0; i < blok.size(); ++i)
             verschil = std::max(verschil, std::fabs(blok[i] - verwacht[i]));
         QVERIFY2(verschil < 1e-6f, qPrintable(QString::number(verschil)));
+    }
+
+    void eenStopOfNieuwerSpelTijdensHetLadenGaatVoor() {
+        Menger menger;
+        menger.laadSoundfont(KleineSoundfont);
+        Speler& speler = menger.MediaPlayer2();
+        speler.setFile(pad("lied.mid"));
+        {
+            const auto tegen = menger.klankbank().houdLadenTegen();
+            speler.play();
+            speler.stop();
+            QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
+        }
+        const auto stil = render(menger, 0.5);
+        QCOMPARE(piek(stil.data(), stil.size()), 0.0f);
+        QVERIFY(!menger.heeftApparaatNodig());
+        QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
+
+        // The newer play, which starts at 0.5 s, is heard; the one it replaced is not.
+        {
+            const auto tegen = menger.klankbank().houdLadenTegen();
+            speler.play();
+            speler.setFile(pad("laat.mid"));
+            speler.play();
+        }
+        const auto audio = render(menger, 0.7);
+        const size_t halfweg = size_t(0.45 * Rate) * 2;
+        QCOMPARE(piek(audio.data(), halfweg), 0.0f);
+        QVERIFY(piek(audio.data() + halfweg, audio.size() - halfweg) > 0.05f);
+
+        // A player that goes while its presets load waits for the load.
+        speler.setFile(pad("lied.mid"));
+        {
+            const auto tegen = menger.klankbank().houdLadenTegen();
+            speler.play();
+        }
     }
 
     void zonderSoundfontIsMidiStilMaarLooptAf() {

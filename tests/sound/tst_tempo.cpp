@@ -187,6 +187,7 @@ private slots:
         MediaSpeler& speler = menger.MediaPlayer2();
         speler.setFile(geluid);
         speler.play();
+        menger.wachtOpKlanken();
         double vorige = 0;
         double grootsteStap = 0;
         const auto speelVoort = [&](double seconden) {
