@@ -69,26 +69,38 @@ inline QByteArray maakMidi(const QList<Noot>& noten, int programma = 0) {
     return maakSmf(std::move(lijst));
 }
 
-// A mono 16-bit WAV with a 440 Hz tone at half scale.
-inline QByteArray maakWav(int rate, int frames) {
+// The header of a 16-bit PCM WAV whose samples follow it.
+inline QByteArray wavKop(int rate, int kanalen, quint32 samples) {
     auto le = [](QByteArray& d, quint32 w, int bytes) {
         for (int i = 0; i < bytes; ++i)
             d.append(char(w >> (8 * i)));
     };
     QByteArray d("RIFF", 4);
-    le(d, 36 + 2 * frames, 4);
+    le(d, 36 + 2 * samples, 4);
     d += QByteArray("WAVEfmt ", 8);
     le(d, 16, 4);
     le(d, 1, 2);
-    le(d, 1, 2);
-    le(d, rate, 4);
-    le(d, 2 * rate, 4);
-    le(d, 2, 2);
+    le(d, quint32(kanalen), 2);
+    le(d, quint32(rate), 4);
+    le(d, quint32(2 * kanalen * rate), 4);
+    le(d, quint32(2 * kanalen), 2);
     le(d, 16, 2);
     d += QByteArray("data", 4);
-    le(d, 2 * frames, 4);
+    le(d, 2 * samples, 4);
+    return d;
+}
+
+inline void voegSampleToe(QByteArray& d, qint16 sample) {
+    const auto w = quint16(sample);
+    d.append(char(w & 0xFF));
+    d.append(char(w >> 8));
+}
+
+// A mono 16-bit WAV with a 440 Hz tone at half scale.
+inline QByteArray maakWav(int rate, int frames) {
+    QByteArray d = wavKop(rate, 1, quint32(frames));
     for (int i = 0; i < frames; ++i)
-        le(d, quint16(qint16(16000 * std::sin(2 * M_PI * 440 * i / rate))), 2);
+        voegSampleToe(d, qint16(16000 * std::sin(2 * M_PI * 440 * i / rate)));
     return d;
 }
 
@@ -99,25 +111,9 @@ inline bool schrijf(const QString& pad, const QByteArray& data) {
 
 // A 16-bit stereo WAV of rendered audio (interleaved stereo float), for outside tools.
 inline bool schrijfWav(const QString& pad, const std::vector<float>& stereo, int rate) {
-    auto le = [](QByteArray& d, quint32 w, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            d.append(char(w >> (8 * i)));
-    };
-    const quint32 bytes = quint32(2 * stereo.size());
-    QByteArray d("RIFF", 4);
-    le(d, 36 + bytes, 4);
-    d += QByteArray("WAVEfmt ", 8);
-    le(d, 16, 4);
-    le(d, 1, 2);
-    le(d, 2, 2);
-    le(d, quint32(rate), 4);
-    le(d, quint32(4 * rate), 4);
-    le(d, 4, 2);
-    le(d, 16, 2);
-    d += QByteArray("data", 4);
-    le(d, bytes, 4);
+    QByteArray d = wavKop(rate, 2, quint32(stereo.size()));
     for (float v : stereo)
-        le(d, quint16(qint16(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))), 2);
+        voegSampleToe(d, qint16(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767)));
     return schrijf(pad, d);
 }
 
