@@ -1,11 +1,11 @@
+#include "app/AlleSchermen.h"
+#include "base/Paden.h"
 #include "shell/Sessie.h"
-#include "shell/ui/AlleSchermen.h"
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Scherm.h"
 #include "shell/ui/Schermen.h"
 #include "songs/ui/Liedboekdruk.h"
 #include "sound/Geluidsmodule.h"
-#include "sound/Paden.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -9,8 +9,8 @@
 // a temporary folder beside links to everything in the program folder, and runs from there.
 // Prints VmRSS and VmHWM after each step, then the peak.
 
+#include "app/AlleSchermen.h"
 #include "shell/Sessie.h"
-#include "shell/ui/AlleSchermen.h"
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Scherm.h"
 #include "shell/ui/Schermen.h"

@@ -1,6 +1,6 @@
 #include "classical/Muziekstuk.h"
 
-#include "classical/Recordlezer.h"
+#include "base/Recordlezer.h"
 
 namespace tralalino {
 

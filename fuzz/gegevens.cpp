@@ -1,8 +1,8 @@
 // The data-file reader on any bytes: record by number, with its key and field checks, and
 // every line.
+#include "base/Recordlezer.h"
 #include "classical/Componist.h"
 #include "classical/Muziekstuk.h"
-#include "classical/Recordlezer.h"
 #include "fuzz/Fuzzmap.h"
 
 #include <cstdint>

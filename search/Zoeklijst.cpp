@@ -1,7 +1,7 @@
 #include "search/Zoeklijst.h"
 
-#include "classical/Recordlezer.h"
-#include "shell/Logboek.h"
+#include "base/Logboek.h"
+#include "base/Recordlezer.h"
 
 namespace tralalino {
 

@@ -1,6 +1,6 @@
 #include "shell/Sessie.h"
 
-#include "shell/Spoor.h"
+#include "base/Spoor.h"
 
 namespace tralalino {
 

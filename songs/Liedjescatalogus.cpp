@@ -1,7 +1,7 @@
 #include "songs/Liedjescatalogus.h"
 
+#include "base/Paden.h"
 #include "songs/Liedjestabel.h"
-#include "sound/Paden.h"
 
 #include <string_view>
 

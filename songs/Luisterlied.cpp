@@ -1,8 +1,8 @@
 #include "songs/Luisterlied.h"
 
-#include "shell/Logboek.h"
+#include "base/Logboek.h"
+#include "base/Paden.h"
 #include "songs/Liedjestabel.h"
-#include "sound/Paden.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "songs/Meezingen.h"
 
-#include "shell/Leesbestand.h"
-#include "shell/Logboek.h"
+#include "base/Leesbestand.h"
+#include "base/Logboek.h"
 
 #include <QFile>
 #include <QFileInfo>

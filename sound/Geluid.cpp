@@ -1,6 +1,6 @@
 #include "sound/Geluid.h"
 
-#include "shell/Logboek.h"
+#include "base/Logboek.h"
 #include "sound/Menger.h"
 #include "sound/Muziek.h"
 

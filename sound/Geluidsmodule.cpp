@@ -1,7 +1,7 @@
 #include "sound/Geluidsmodule.h"
 
-#include "shell/Leesbestand.h"
-#include "shell/Logboek.h"
+#include "base/Leesbestand.h"
+#include "base/Logboek.h"
 #include "sound/Geluidsmotor.h"
 
 #include <QCoreApplication>

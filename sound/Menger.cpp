@@ -1,8 +1,8 @@
 #include "sound/Menger.h"
 
-#include "shell/Logboek.h"
+#include "base/Logboek.h"
+#include "base/Paden.h"
 #include "sound/MidiBestand.h"
-#include "sound/Paden.h"
 #include "sound/Synthesizer.h"
 #include "sound/Tijdrekker.h"
 

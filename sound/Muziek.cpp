@@ -1,8 +1,8 @@
 #include "sound/Muziek.h"
 
-#include "shell/Spoor.h"
+#include "base/Paden.h"
+#include "base/Spoor.h"
 #include "sound/MediaSpeler.h"
-#include "sound/Paden.h"
 
 namespace tralalino::Muziek {
 

@@ -1,7 +1,7 @@
 #include "sound/Speler.h"
 
-#include "shell/Leesbestand.h"
-#include "shell/Logboek.h"
+#include "base/Leesbestand.h"
+#include "base/Logboek.h"
 #include "sound/Klankbank.h"
 #include "sound/MidiBestand.h"
 #include "sound/Synthesizer.h"

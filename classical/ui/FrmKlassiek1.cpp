@@ -1,13 +1,13 @@
 #include "classical/ui/FrmKlassiek1.h"
 
+#include "base/Logboek.h"
+#include "base/Paden.h"
 #include "classical/Klassiekcatalogus.h"
 #include "classical/Levensloop.h"
 #include "classical/Muziekstuk.h"
-#include "shell/Logboek.h"
 #include "shell/ui/Prent.h"
 #include "sound/MediaSpeler.h"
 #include "sound/Muziek.h"
-#include "sound/Paden.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "search/ui/FrmZoek.h"
 
+#include "base/Paden.h"
 #include "search/ui/ZoekCombo.h"
 #include "shell/ui/Berichten.h"
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
 #include "songs/Liedjescatalogus.h"
-#include "sound/Paden.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "shell/screens/FrmTekstscherm.h"
 
+#include "base/Logboek.h"
 #include "shell/Bronnen.h"
-#include "shell/Logboek.h"
 #include "shell/ui/Schermen.h"
 
 #include <QPlainTextEdit>

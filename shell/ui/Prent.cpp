@@ -1,7 +1,7 @@
 #include "shell/ui/Prent.h"
 
-#include "shell/Leesbestand.h"
-#include "shell/Logboek.h"
+#include "base/Leesbestand.h"
+#include "base/Logboek.h"
 #include "shell/ui/Scherm.h"
 
 #include <QAccessibleWidget>

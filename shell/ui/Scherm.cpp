@@ -1,11 +1,11 @@
 #include "shell/ui/Scherm.h"
 
+#include "base/Paden.h"
 #include "shell/ui/Focusrand.h"
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
 #include "sound/Muziek.h"
-#include "sound/Paden.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "shell/ui/Schermen.h"
 
-#include "shell/Logboek.h"
-#include "shell/Spoor.h"
+#include "base/Logboek.h"
+#include "base/Spoor.h"
 #include "shell/ui/Scherm.h"
 
 #include <QCloseEvent>

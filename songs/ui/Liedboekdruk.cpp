@@ -1,9 +1,9 @@
 #include "songs/ui/Liedboekdruk.h"
 
-#include "shell/Logboek.h"
+#include "base/Logboek.h"
+#include "base/Paden.h"
 #include "songs/Liedboek.h"
 #include "songs/Luisterlied.h"
-#include "sound/Paden.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "songs/ui/Lijstscherm.h"
 
-#include "shell/Logboek.h"
+#include "base/Logboek.h"
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"

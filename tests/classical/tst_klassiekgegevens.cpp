@@ -1,8 +1,8 @@
 // The data files that the build writes beside the program agree with the catalogue compiled
 // into it and with assets/klassiek/stukken.tsv, which they are made from.
 
+#include "base/Recordlezer.h"
 #include "classical/Klassiekcatalogus.h"
-#include "classical/Recordlezer.h"
 
 #include <QFile>
 #include <QMap>

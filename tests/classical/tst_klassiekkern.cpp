@@ -1,8 +1,8 @@
+#include "base/Recordlezer.h"
 #include "classical/Componist.h"
 #include "classical/Klassiekcatalogus.h"
 #include "classical/Levensloop.h"
 #include "classical/Muziekstuk.h"
-#include "classical/Recordlezer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // Every kind of file the program reads at run time, damaged in every way a child's computer
 // can damage it. Each case gives exactly one line on standard error, a neutral result (no
 // picture, no sound, no record, a short or empty list), and a screen that still answers.
+#include "app/AlleSchermen.h"
+#include "base/Recordlezer.h"
 #include "classical/Componist.h"
 #include "classical/Muziekstuk.h"
-#include "classical/Recordlezer.h"
 #include "search/ui/FrmZoek.h"
 #include "search/ui/ZoekCombo.h"
 #include "shell/Sessie.h"
-#include "shell/ui/AlleSchermen.h"
 #include "shell/ui/Berichten.h"
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Prent.h"

@@ -3,6 +3,7 @@
 // `elkeKlikIsEenRij` clicks every usable button and title label of every screen and finds each
 // move it makes among the rows. Together: every row is a move and every move is a row.
 // The screens read the data files the build writes into the program folder.
+#include "base/Paden.h"
 #include "classical/Klassiekcatalogus.h"
 #include "classical/ui/FrmKlassiek2.h"
 #include "search/Zoeklijst.h"
@@ -11,7 +12,6 @@
 #include "shell/Schermgraaf.h"
 #include "songs/Liedjescatalogus.h"
 #include "songs/Luisterlied.h"
-#include "sound/Paden.h"
 #include "tests/support/Testprogramma.h"
 
 #include <QDir>

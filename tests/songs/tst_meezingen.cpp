@@ -1,7 +1,7 @@
 // Singing along: reading the timing files, where the lyrics box stands, and the listening
 // screen lighting the sung line and marking the sung syllable of real sung versions and tunes
 // while the real players render them into memory.
-#include "shell/ui/AlleSchermen.h"
+#include "app/AlleSchermen.h"
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
 #include "songs/Luisterlied.h"

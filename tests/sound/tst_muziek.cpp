@@ -1,8 +1,8 @@
 // The music toggle and the two path helpers.
 
-#include "shell/Spoor.h"
+#include "base/Paden.h"
+#include "base/Spoor.h"
 #include "sound/Muziek.h"
-#include "sound/Paden.h"
 #include "tests/support/OpnameSpeler.h"
 
 #include <QCoreApplication>

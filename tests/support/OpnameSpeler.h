@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Spoor.h"
+#include "base/Spoor.h"
 #include "sound/MediaSpeler.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/AlleSchermen.h"
+#include "base/Spoor.h"
 #include "shell/Sessie.h"
-#include "shell/Spoor.h"
-#include "shell/ui/AlleSchermen.h"
 #include "shell/ui/Berichten.h"
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Scherm.h"

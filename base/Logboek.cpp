@@ -1,4 +1,4 @@
-#include "shell/Logboek.h"
+#include "base/Logboek.h"
 
 namespace tralalino {
 

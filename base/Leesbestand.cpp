@@ -1,4 +1,4 @@
-#include "shell/Leesbestand.h"
+#include "base/Leesbestand.h"
 
 #include <QFile>
 #include <QFileInfo>

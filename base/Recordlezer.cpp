@@ -1,8 +1,8 @@
-#include "classical/Recordlezer.h"
+#include "base/Recordlezer.h"
 
-#include "shell/Leesbestand.h"
-#include "shell/Logboek.h"
-#include "sound/Paden.h"
+#include "base/Leesbestand.h"
+#include "base/Logboek.h"
+#include "base/Paden.h"
 
 #include <QFile>
 #include <QStringDecoder>

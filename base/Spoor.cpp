@@ -1,4 +1,4 @@
-#include "shell/Spoor.h"
+#include "base/Spoor.h"
 
 namespace tralalino::Spoor {
 

@@ -1,4 +1,4 @@
-#include "shell/ui/AlleSchermen.h"
+#include "app/AlleSchermen.h"
 
 #include "classical/ui/KlassiekSchermen.h"
 #include "search/ui/ZoekSchermen.h"

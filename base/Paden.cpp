@@ -1,4 +1,4 @@
-#include "sound/Paden.h"
+#include "base/Paden.h"
 
 #include <QCoreApplication>
 #include <QDir>
