@@ -1,6 +1,7 @@
 #include "songs/Luisterlied.h"
 
 #include "shell/Logboek.h"
+#include "songs/Liedjescatalogus.h"
 #include "songs/Liedjestabel.h"
 #include "sound/Paden.h"
 
@@ -66,10 +67,8 @@ std::span<const Luisterlied> Luisterlied::alle() {
 }
 
 const Luisterlied* Luisterlied::zoek(const QString& lijstscherm, const QString& nummer) {
-    for (const Luisterlied& l : alle())
-        if (lijstscherm == QLatin1String(l.lijstscherm) && nummer == QString::number(l.nummer))
-            return &l;
-    return nullptr;
+    const Liedje* l = Liedjescatalogus::liedje(lijstscherm, nummer);
+    return l ? l->luisterlied : nullptr;
 }
 
 } // namespace tralalino
