@@ -10,8 +10,8 @@ struct Luisterlied;
 // One title of a song list. A listening song is heard on the list's listening screen and has
 // its record there. A direct-play song names its MIDI file; the folder is the list's.
 struct Liedje {
-    const char* titel;             // the caption of lbl01..lbl10, exactly, UTF-8
-    const char* bestand;           // direct play: the MIDI file; nullptr for a listening song
+    const char* titel;              // the caption of lbl01..lbl10, exactly, UTF-8
+    const char* bestand;            // direct play: the MIDI file; nullptr for a listening song
     const Luisterlied* luisterlied; // a listening song's record; nullptr for direct play
 
     QString caption() const { return QString::fromUtf8(titel); }

@@ -25,24 +25,29 @@ class Fout(Exception):
     pass
 
 
-def lees(pad):
-    """The rows of the table as dicts, in order; raises Fout on the first broken row."""
-    rijen = []
+def tabelregels(pad):
+    """The line number and text of each row of a table, without blank and comment lines."""
     with open(pad, encoding="utf-8") as f:
         for n, regel in enumerate(f, 1):
             regel = regel.rstrip("\n")
-            if not regel.strip() or regel.startswith("#"):
-                continue
-            # The caption is quoted: it may hold "|" nowhere, but blanks at its end.
-            m = re.match(r'^([^|]*)\|([^|]*)\|\s*"([^"]*)"\s*\|(.*)$', regel)
-            if not m:
-                raise Fout(f"{pad}:{n}: expected lijst | nr | \"caption\" | ...")
-            velden = [m[1].strip(), m[2].strip(), m[3]] + [v.strip() for v in m[4].split("|")]
-            if len(velden) != len(KOLOMMEN):
-                raise Fout(f"{pad}:{n}: {len(velden)} columns, want {len(KOLOMMEN)}")
-            rij = dict(zip(KOLOMMEN, velden))
-            rij["regel"] = n
-            rijen.append(rij)
+            if regel.strip() and not regel.startswith("#"):
+                yield n, regel
+
+
+def lees(pad):
+    """The rows of the table as dicts, in order; raises Fout on the first broken row."""
+    rijen = []
+    for n, regel in tabelregels(pad):
+        # The caption is quoted: it may hold "|" nowhere, but blanks at its end.
+        m = re.match(r'^([^|]*)\|([^|]*)\|\s*"([^"]*)"\s*\|(.*)$', regel)
+        if not m:
+            raise Fout(f"{pad}:{n}: expected lijst | nr | \"caption\" | ...")
+        velden = [m[1].strip(), m[2].strip(), m[3]] + [v.strip() for v in m[4].split("|")]
+        if len(velden) != len(KOLOMMEN):
+            raise Fout(f"{pad}:{n}: {len(velden)} columns, want {len(KOLOMMEN)}")
+        rij = dict(zip(KOLOMMEN, velden))
+        rij["regel"] = n
+        rijen.append(rij)
     controleer(pad, rijen)
     for r in rijen:
         r["nr"] = int(r["nr"])
@@ -138,28 +143,24 @@ def lees_lijsten(pad, liedjes):
     against the song rows `liedjes`."""
     secties = {naam: [] for naam in SECTIES}
     sectie = None
-    with open(pad, encoding="utf-8") as f:
-        for n, regel in enumerate(f, 1):
-            regel = regel.rstrip("\n")
-            if not regel.strip() or regel.startswith("#"):
-                continue
-            m = re.fullmatch(r"\[(\w+)\]\s*", regel)
-            if m:
-                if m[1] not in SECTIES:
-                    raise Fout(f"{pad}:{n}: unknown section [{m[1]}], want one of {list(SECTIES)}")
-                sectie = m[1]
-                continue
-            if sectie is None:
-                raise Fout(f"{pad}:{n}: a row before the first [section]")
-            velden = [v.strip() for v in regel.split("|")]
-            kolommen = SECTIES[sectie]
-            if len(velden) != len(kolommen):
-                raise Fout(f"{pad}:{n}: [{sectie}] has {len(kolommen)} columns, this row "
-                           f"{len(velden)}")
-            rij = dict(zip(kolommen, velden))
-            rij["regel"] = n
-            rij["sectie"] = sectie
-            secties[sectie].append(rij)
+    for n, regel in tabelregels(pad):
+        m = re.fullmatch(r"\[(\w+)\]\s*", regel)
+        if m:
+            if m[1] not in SECTIES:
+                raise Fout(f"{pad}:{n}: unknown section [{m[1]}], want one of {list(SECTIES)}")
+            sectie = m[1]
+            continue
+        if sectie is None:
+            raise Fout(f"{pad}:{n}: a row before the first [section]")
+        velden = [v.strip() for v in regel.split("|")]
+        kolommen = SECTIES[sectie]
+        if len(velden) != len(kolommen):
+            raise Fout(f"{pad}:{n}: [{sectie}] has {len(kolommen)} columns, this row "
+                       f"{len(velden)}")
+        rij = dict(zip(kolommen, velden))
+        rij["regel"] = n
+        rij["sectie"] = sectie
+        secties[sectie].append(rij)
     controleer_lijsten(pad, secties, liedjes)
     return secties
 

@@ -78,8 +78,8 @@ public:
     QTextEdit* txtTekst; // scrolls by pixels, so that it can glide along with the song
     Prent* imgNoten = nullptr;
     QPushButton* cmdEinde;
-    QWidget* maatMerk = nullptr;      // over imgNoten: the bar being played
-    Tempobediening* tempo;            // "-" and "+": the practice tempo
+    QWidget* maatMerk = nullptr; // over imgNoten: the bar being played
+    Tempobediening* tempo;       // "-" and "+": the practice tempo
 
 private:
     void VulTekst();

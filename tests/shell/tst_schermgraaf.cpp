@@ -8,10 +8,10 @@
 #include "search/Zoeklijst.h"
 #include "search/ui/FrmZoek.h"
 #include "search/ui/ZoekCombo.h"
-#include "tests/shell/Schermgraaf.h"
 #include "songs/Liedjescatalogus.h"
 #include "songs/Luisterlied.h"
 #include "sound/Paden.h"
+#include "tests/shell/Schermgraaf.h"
 #include "tests/support/Testprogramma.h"
 
 #include <QDir>
