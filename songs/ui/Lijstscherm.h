@@ -67,7 +67,7 @@ private:
 
     const Ontwerp& m_ontwerp;
     const Liedjeslijst& m_lijst;
-    QString txtLied; // nothing outside this screen reads it
+    QString txtLied; // the own field, not the session's: the direct-play song clicked last
 };
 
 } // namespace tralalino
