@@ -14,6 +14,7 @@
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Scherm.h"
 #include "shell/ui/Schermen.h"
+#include "songs/Liedjescatalogus.h"
 #include "sound/Geluidsmodule.h"
 
 #include <QAbstractButton>
@@ -115,17 +116,15 @@ int main(int argc, char* argv[]) {
     for (const char* menu : {"frmMenu", "frmMenu2", "frmMenu3", "frmMenu4"})
         open(menu);
     meld("the menus");
-    for (const char* lijst : {"frmSintkerst", "frmSintkerst2", "frmSintkerst3", "frmSintkerst4",
-                              "frmFeestspel", "frmFeestspel2", "frmFeestspel3", "frmDeuntje1",
-                              "frmDeuntje2", "frmDeuntje3", "frmDeuntje4"}) {
-        open(lijst);
+    for (const Liedjeslijst& lijst : Liedjescatalogus::lijsten()) {
+        open(lijst.scherm);
         klik("lbl01");
         wacht(300);
         // A listening screen opened: its short tune.
         if (klik("cmdKort"))
             geopend << schermen.getoond()->soort();
         wacht(seconden * 1000);
-        meld(lijst);
+        meld(lijst.scherm);
     }
     omgeving.sessie.schrijf(Sessie::txtComponist, QStringLiteral("1"));
     open("frmKlassiek1");

@@ -9,25 +9,6 @@
 
 namespace tralalino {
 
-QString deelVanLijst(const QString& lijstscherm) {
-    static const struct {
-        const char* scherm;
-        const char* deel;
-    } delen[] = {
-        {"frmSintkerst", "Sint en kerst : Sinterklaas 1"},
-        {"frmSintkerst2", "Sint en kerst : Sinterklaas 2"},
-        {"frmSintkerst3", "Sint en kerst : Sinterklaas 3"},
-        {"frmSintkerst4", "Sint en kerst : Kerstmis"},
-        {"frmFeestspel", "feest en spel : Allerlei feesten"},
-        {"frmFeestspel2", "feest en spel : Allerlei spelen 1"},
-        {"frmFeestspel3", "feest en spel : Allerlei spelen 2"},
-    };
-    for (const auto& d : delen)
-        if (lijstscherm == QLatin1String(d.scherm))
-            return QString::fromUtf8(d.deel);
-    return {};
-}
-
 QStringList lijst1Regels() {
     const auto janee = [](bool b) { return b ? QStringLiteral("ja") : QStringLiteral("neen"); };
     QStringList regels;
@@ -35,14 +16,13 @@ QStringList lijst1Regels() {
         const QString nummer = QString::fromUtf8(lijst.lijstnummer);
         if (nummer.isEmpty())
             continue; // the tune lists cannot be reached from the search
-        const QString scherm = QString::fromUtf8(lijst.scherm);
         for (int n = 1; n <= 10; ++n) {
             const Liedje& liedje = lijst.liedje(n);
             QString titel = liedje.caption();
             titel.remove(0, 4); // "*** "
             titel = titel.trimmed();
-            QStringList velden{titel, deelVanLijst(scherm), nummer};
-            if (const Luisterlied* lied = Luisterlied::zoek(scherm, QString::number(n)))
+            QStringList velden{titel, QString::fromUtf8(lijst.deel), nummer};
+            if (const Luisterlied* lied = liedje.luisterlied)
                 velden << janee(lied->heeftTekst()) << janee(lied->heeftNotenblad)
                        << janee(lied->heeftMuziek()) << janee(lied->heeftGezongen);
             else // played straight from its list: a tune, nothing more

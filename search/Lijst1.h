@@ -9,7 +9,4 @@ namespace tralalino {
 // title|part|list number|lyrics|sheet music|music|sung version, sorted by title.
 QStringList lijst1Regels();
 
-// The part of the program in which a list's songs are found, as a child names it.
-QString deelVanLijst(const QString& lijstscherm);
-
 } // namespace tralalino

@@ -1,7 +1,7 @@
 #include "songs/Luisterlied.h"
 
 #include "base/Logboek.h"
-#include "base/Paden.h"
+#include "songs/Liedjescatalogus.h"
 #include "songs/Liedjestabel.h"
 
 #include <QFile>
@@ -66,10 +66,8 @@ std::span<const Luisterlied> Luisterlied::alle() {
 }
 
 const Luisterlied* Luisterlied::zoek(const QString& lijstscherm, const QString& nummer) {
-    for (const Luisterlied& l : alle())
-        if (lijstscherm == QLatin1String(l.lijstscherm) && nummer == QString::number(l.nummer))
-            return &l;
-    return nullptr;
+    const Liedje* l = Liedjescatalogus::liedje(lijstscherm, nummer);
+    return l ? l->luisterlied : nullptr;
 }
 
 } // namespace tralalino

@@ -20,7 +20,7 @@ struct Geluidsbestand {
 // from the song's stem S: the picture S.gif, the sheet music S2.gif, the short tune S.mid, the
 // long tune S2.mid and the sung version S.mp3.
 struct Luisterlied {
-    const char* lijstscherm; // frmSintkerst .. frmFeestspel3
+    const char* lijstscherm; // the list screen whose title chooses it
     int nummer;              // 1..10 on that list
     const char* titel;       // shown in lblTitel, exactly, UTF-8
     const char* stam;

@@ -5,7 +5,6 @@
 #include <array>
 #include <span>
 
-class QLineEdit;
 class QPushButton;
 
 namespace tralalino {
@@ -24,8 +23,10 @@ public:
     enum class Stap { Niets, StopLied, Open, Sluit, MuziekAanUit };
     enum class KnopLinks { Geen, MuziekKnop, InfoKnop };
 
+    // A row of songs/lijsten.tabel, written into the program by songs/maakliedjes.py.
     struct Ontwerp {
         const char* soort;
+        const Liedjeslijst* lijst;    // its catalogue facts and songs
         std::array<int, 10> rijen;    // the label number in each row, top to bottom
         std::array<int, 10> breedtes; // lbl01..lbl10
         QRect zing;                   // imgZing
@@ -49,11 +50,13 @@ public:
     Prent* imgZing;
     std::array<Titellabel*, 10> lbl{}; // lbl01..lbl10 at index 0..9
     std::array<Prent*, 10> img{};      // markers, null for listening songs
-    QLineEdit* txtLied = nullptr;      // only on screens with direct-play songs
     QPushButton* cmdMediaPlayer = nullptr;
     QPushButton* cmdInfo = nullptr;
     QPushButton* cmdEinde;
     Tempobediening* tempo = nullptr; // "-" and "+" on lists with direct-play songs
+
+    // The own txtLied: the number of the direct-play song clicked last, "" before any.
+    const QString& gekozenLied() const { return txtLied; }
 
 private:
     void lbl_Click(int nummer);
@@ -64,6 +67,7 @@ private:
 
     const Ontwerp& m_ontwerp;
     const Liedjeslijst& m_lijst;
+    QString txtLied; // the own field, not the session's: the direct-play song clicked last
 };
 
 } // namespace tralalino

@@ -1,9 +1,11 @@
 #include "songs/ui/Luisterscherm.h"
 
+#include "base/Opzoeken.h"
 #include "shell/ui/Prent.h"
 #include "shell/ui/Schermen.h"
 #include "songs/Luisterlied.h"
 #include "songs/ui/Liedboekdruk.h"
+#include "songs/ui/Liedjesschermtabel.h" // written from songs/lijsten.tabel
 #include "songs/ui/Tempobediening.h"
 #include "sound/MediaSpeler.h"
 #include "sound/Muziek.h"
@@ -11,8 +13,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -26,23 +26,6 @@
 namespace tralalino {
 
 namespace {
-
-// clang-format off
-const Luisterscherm::Ontwerp tabel[] = {
-    {.soort = "frm3Luister",  .lijst = "frmSintkerst",  .aantal = 10, .kort = 5040, .lang = 5760, .zang = 6480,
-     .noten = 7200, .kortLangDicht = false, .label2 = 4440, .prentHoogte = 2985, .zetKnoppen = true},
-    {.soort = "frm3Luister2", .lijst = "frmSintkerst2", .aantal = 10, .kort = 5040, .lang = 5760, .zang = 0,
-     .noten = 0,    .kortLangDicht = false, .label2 = 4440, .prentHoogte = 2985, .zetKnoppen = true},
-    {.soort = "frm3Luister3", .lijst = "frmSintkerst3", .aantal = 4,  .kort = 5040, .lang = 5760, .zang = 0,
-     .noten = 0,    .kortLangDicht = false, .label2 = 4440, .prentHoogte = 2985, .zetKnoppen = true},
-    {.soort = "frm5Luister",  .lijst = "frmFeestspel",  .aantal = 5,  .kort = 0,    .lang = 6840, .zang = 5400,
-     .noten = 6120, .kortLangDicht = false, .label2 = 4800, .prentHoogte = 3465, .zetKnoppen = true},
-    {.soort = "frm5Luister2", .lijst = "frmFeestspel2", .aantal = 10, .kort = 6480, .lang = 7200, .zang = 5040,
-     .noten = 5760, .kortLangDicht = true,  .label2 = 4440, .prentHoogte = 2985, .zetKnoppen = true},
-    {.soort = "frm5Luister3", .lijst = "frmFeestspel3", .aantal = 5,  .kort = 0,    .lang = 0,    .zang = 6120,
-     .noten = 6840, .kortLangDicht = false, .label2 = 5520, .prentHoogte = 4065, .zetKnoppen = false},
-};
-// clang-format on
 
 void bied(QPushButton* knop, bool aan) {
     if (!knop)
@@ -59,14 +42,11 @@ QString alsRegels(QString tekst) {
 } // namespace
 
 const Luisterscherm::Ontwerp* Luisterscherm::ontwerp(const QString& soort) {
-    for (const Ontwerp& o : tabel)
-        if (soort == QLatin1String(o.soort))
-            return &o;
-    return nullptr;
+    return zoekRij(schermtabel::luisterschermen, &Ontwerp::soort, soort);
 }
 
 std::span<const Luisterscherm::Ontwerp> Luisterscherm::ontwerpen() {
-    return tabel;
+    return schermtabel::luisterschermen;
 }
 
 Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
@@ -75,14 +55,14 @@ Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
     lblTitel = label("lblTitel", {}, {360, 840, 11415, 495}, arialVet(18), Kleur::Liedtitel,
                      Qt::AlignCenter);
     lblTitel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    imgPrent = prent("imgPrent", {360, 1320, 3015, ontwerp.prentHoogte}, true,
+    imgPrent = prent("imgPrent", {{360, 1320}, ontwerp.prentvak}, true,
                      QStringLiteral("Prent bij het liedje"));
     // The picture's single border, drawn over its edge so that the picture keeps its box.
     auto* rand = new QFrame(this);
     rand->setObjectName(QStringLiteral("imgPrentRand"));
     rand->setFrameStyle(QFrame::Box | QFrame::Plain);
     rand->setAttribute(Qt::WA_TransparentForMouseEvents);
-    plaats(rand, {360, 1320, 3015, ontwerp.prentHoogte});
+    plaats(rand, {{360, 1320}, ontwerp.prentvak});
     Label2 = label("Label2", QStringLiteral("Kies wat je wenst"), {360, ontwerp.label2, 3015, 495},
                    arialVet(18), Kleur::Keuzevraag);
 
@@ -133,17 +113,10 @@ Luisterscherm::Luisterscherm(Schermen& schermen, const Ontwerp& ontwerp)
     tempo = new Tempobediening(
         *this, label("lblTempo", {}, Tempobediening::Plaats, arialVet(12), Kleur::Keuzevraag));
 
-    txtLied = new QLineEdit(this);
-    txtLied->setObjectName(QStringLiteral("txtLied"));
-    txtLied->hide();
     for (int nummer = 1; nummer <= ontwerp.aantal; ++nummer) {
-        auto* houder = new QPlainTextEdit(this);
-        houder->setObjectName(QStringLiteral("txt%1").arg(nummer, 2, 10, QLatin1Char('0')));
-        houder->hide();
-        if (const Luisterlied* l =
-                Luisterlied::zoek(QLatin1String(ontwerp.lijst), QString::number(nummer)))
-            houder->setPlainText(alsRegels(l->tekst()));
-        txt.push_back(houder);
+        const Luisterlied* l =
+            Luisterlied::zoek(QLatin1String(ontwerp.lijst), QString::number(nummer));
+        txt.push_back(l ? alsRegels(l->tekst()) : QString());
     }
 
     if (cmdKort)
@@ -181,15 +154,14 @@ void Luisterscherm::drukAf() {
 }
 
 const Luisterlied* Luisterscherm::lied() const {
-    const QString nummer = txtLied->text();
     for (int n = 1; n <= m_ontwerp.aantal; ++n)
-        if (nummer == QString::number(n))
-            return Luisterlied::zoek(QLatin1String(m_ontwerp.lijst), nummer);
+        if (txtLied == QString::number(n))
+            return Luisterlied::zoek(QLatin1String(m_ontwerp.lijst), txtLied);
     return nullptr;
 }
 
 void Luisterscherm::Form_Load() {
-    txtLied->setText(sessie().lees(Sessie::txtLied));
+    txtLied = sessie().lees(Sessie::txtLied);
     Muziek::MuziekAanUit(MediaPlayer1());
     VulTekst();
     ToonTitel();
@@ -201,10 +173,9 @@ void Luisterscherm::Form_Load() {
 }
 
 void Luisterscherm::VulTekst() {
-    const QString nummer = txtLied->text();
     for (int n = 1; n <= m_ontwerp.aantal; ++n)
-        if (nummer == QString::number(n))
-            txtTekst->setPlainText(txt[std::size_t(n - 1)]->toPlainText());
+        if (txtLied == QString::number(n))
+            txtTekst->setPlainText(txt[std::size_t(n - 1)]);
 }
 
 void Luisterscherm::ToonTitel() {

@@ -8,8 +8,6 @@
 #include <vector>
 
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QTimer;
@@ -26,7 +24,9 @@ struct Luisterlied;
 class Luisterscherm : public Scherm {
     Q_OBJECT
 public:
-    // A button's top in twips (left 360); 0 when the screen has no such button.
+    // A row of songs/lijsten.tabel, written into the program by songs/maakliedjes.py, with
+    // its songs' count and picture box from songs/liedjes.tabel. A button's top in twips (left
+    // 360); 0 when the screen has no such button.
     struct Ontwerp {
         const char* soort;
         const char* lijst;  // the list screen it serves and returns to
@@ -37,7 +37,7 @@ public:
         int noten;          // cmdNoten and cmdTekst; 0 also means no sheet music at all
         bool kortLangDicht; // cmdKort and cmdLang hidden and disabled before the load steps
         int label2;         // top of Label2
-        int prentHoogte;    // imgPrent is 3015 wide
+        QSize prentvak;     // imgPrent's size
         bool zetKnoppen;    // whether the load runs ZetKnoppen
     };
     static const Ontwerp* ontwerp(const QString& soort);
@@ -78,10 +78,8 @@ public:
     QTextEdit* txtTekst; // scrolls by pixels, so that it can glide along with the song
     Prent* imgNoten = nullptr;
     QPushButton* cmdEinde;
-    QLineEdit* txtLied;
-    std::vector<QPlainTextEdit*> txt; // txt01.., the lyrics of the screen's songs
-    QWidget* maatMerk = nullptr;      // over imgNoten: the bar being played
-    Tempobediening* tempo;            // "-" and "+": the practice tempo
+    QWidget* maatMerk = nullptr; // over imgNoten: the bar being played
+    Tempobediening* tempo;       // "-" and "+": the practice tempo
 
 private:
     void VulTekst();
@@ -101,6 +99,8 @@ private:
     void schuif(double seconden);
 
     const Ontwerp& m_ontwerp;
+    QString txtLied;          // the song number, copied from the session at load
+    std::vector<QString> txt; // txt01..: the lyrics of the screen's songs 1..aantal
     std::optional<Meezingen> m_meezingen;
     QTimer* m_volger;
 };

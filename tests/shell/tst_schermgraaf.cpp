@@ -9,9 +9,9 @@
 #include "search/Zoeklijst.h"
 #include "search/ui/FrmZoek.h"
 #include "search/ui/ZoekCombo.h"
-#include "shell/Schermgraaf.h"
 #include "songs/Liedjescatalogus.h"
 #include "songs/Luisterlied.h"
+#include "tests/shell/Schermgraaf.h"
 #include "tests/support/Testprogramma.h"
 
 #include <QDir>

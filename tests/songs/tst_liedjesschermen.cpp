@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -87,16 +86,6 @@ QStringList zichtbareMerken(Scherm* s) {
 class TstLiedjesschermen : public QObject {
     Q_OBJECT
 private slots:
-    // The song table's picture box is the box of the song's listening screen.
-    void prentvak() {
-        for (const Luisterlied& l : Luisterlied::alle()) {
-            const auto* o = Luisterscherm::ontwerp(
-                Liedjescatalogus::luisterscherm(QLatin1String(l.lijstscherm)));
-            QVERIFY2(o, l.stam);
-            QCOMPARE(l.prentvak, QSize(3015, o->prentHoogte));
-        }
-    }
-
     // Rows that are not in number order: a click on a row chooses the song of its label, also
     // on the empty right part of the label.
     void rijNaarLiedje_data() {
@@ -127,7 +116,7 @@ private slots:
         QTest::mouseClick(label, Qt::LeftButton, {},
                           QPoint(label->width() - 3, label->height() / 2));
         if (liedje->speeltDirect()) {
-            QCOMPARE(lijst->txtLied->text(), QString::number(nummer));
+            QCOMPARE(lijst->gekozenLied(), QString::number(nummer));
             QVERIFY(p.mp2.bestand().endsWith(u'/' + QLatin1String(liedje->bestand)));
         } else {
             QCOMPARE(p.omgeving.sessie.lees(Sessie::txtLied), QString::number(nummer));
@@ -370,6 +359,27 @@ private slots:
         QCOMPARE(zichtbareMerken(p.getoond()), QStringList());
         QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
         QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+    }
+
+    // A title that plays at once on a list without marker places (the build refuses such a
+    // table; a screen made from one still plays): the song plays, no marker shows.
+    void directZonderMerktekens() {
+        Testprogramma p;
+        bereik(p, QStringLiteral("frmFeestspel2"));
+        Liedjeslijst lijst = *Liedjescatalogus::lijst(QStringLiteral("frmFeestspel2"));
+        lijst.geluidsmap = "Geluid4";
+        lijst.liedjes[0] = {.titel = "*** Proef.", .bestand = "proef.mid", .luisterlied = nullptr};
+        Lijstscherm::Ontwerp ontwerp = *Lijstscherm::ontwerp(QStringLiteral("frmFeestspel2"));
+        QVERIFY(!ontwerp.merkPrent);
+        ontwerp.lijst = &lijst;
+        Lijstscherm s(*p.schermen, ontwerp);
+        s.show();
+        QTest::mouseClick(s.lbl[0], Qt::LeftButton, {}, s.lbl[0]->rect().center());
+        QCOMPARE(s.gekozenLied(), QStringLiteral("1"));
+        QCOMPARE(spoorTekst(p),
+                 "stop MediaPlayer2; setFile MediaPlayer2 Geluid4/proef.mid; play MediaPlayer2");
+        QCOMPARE(zichtbareMerken(&s), QStringList());
+        QVERIFY(s.tempo);
     }
 
     // The practice tempo: "-" slower, "+" (also with shift, or "=") faster, in steps of 100,

@@ -1,4 +1,4 @@
-#include "shell/Schermgraaf.h"
+#include "tests/shell/Schermgraaf.h"
 
 namespace tralalino {
 
