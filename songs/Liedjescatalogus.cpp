@@ -1,6 +1,7 @@
 #include "songs/Liedjescatalogus.h"
 
 #include "base/Opzoeken.h"
+#include "base/Paden.h"
 #include "songs/Liedjestabel.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "songs/Luisterlied.h"
 
 #include "base/Logboek.h"
+#include "base/Paden.h"
 #include "songs/Liedjescatalogus.h"
 #include "songs/Liedjestabel.h"
 
