@@ -30,6 +30,8 @@ import sys
 import tempfile
 from fractions import Fraction
 
+import mido
+
 # General MIDI programs for the stanzas of a long tune after the first (first = the source's own).
 STROFE_INSTRUMENTEN = [73, 11, 71, 21, 8, 68, 10, 22]
 
@@ -100,44 +102,14 @@ def breuk(tekst, standaard):
     return Fraction(int(m.group(1)), int(m.group(2))) if m else standaard
 
 
-NOOT = re.compile(r"\[([^\]|]*)\](\d*)(/*)(\d*)|(?:\^{1,2}|_{1,2}|=)?[A-Ga-gzx][,']*(\d*)(/*)(\d*)")
-
-
-def lengte(getal, streepjes, noemer):
-    teller = int(getal) if getal else 1
-    if not streepjes:
-        return Fraction(teller)
-    return Fraction(teller, int(noemer) if noemer else 2 ** len(streepjes))
-
-
-def controleer_maten(bron):
-    """Every bar must be full: a short or long bar is a typing error in a source. A bar may
-    run over a line break (a pickup sung as the start of the next text line)."""
-    maatlengte = breuk(maat(bron), Fraction(1)) / breuk(bron.veld("L", "1/8"), Fraction(1, 8))
-    overloop = Fraction(0)
-    for nr, (muziek, _) in enumerate(bron.groepen, 1):
-        if muziek.startswith("%"):
-            continue
-        regel = re.sub(r'"[^"]*"|![^!]*!|\{[^}]*\}|\[[A-Za-z]:[^\]]*\]', "", muziek.split("%")[0])
-        stukken = re.split(r":?\|[\]|:]?", regel)
-        for maatnr, stuk in enumerate(stukken, 1):
-            totaal = overloop if maatnr == 1 else Fraction(0)
-            for m in NOOT.finditer(stuk):
-                if m.group(1) is not None:
-                    eerste = NOOT.search(m.group(1))
-                    basis = lengte(*eerste.group(5, 6, 7)) if eerste else Fraction(1)
-                    totaal += basis * lengte(*m.group(2, 3, 4))
-                else:
-                    totaal += lengte(*m.group(5, 6, 7))
-            if maatnr == len(stukken):
-                overloop = totaal
-            elif totaal != maatlengte:
-                raise SystemExit(f"line {nr}, bar {maatnr}: {totaal} units instead of {maatlengte}")
-
-
 def maat(bron):
     m = bron.veld("M", "4/4")
     return {"C": "4/4", "C|": "2/2"}.get(m, m)
+
+
+def maatlengte(bron):
+    """The length of a bar in units of L:."""
+    return breuk(maat(bron), Fraction(1)) / breuk(bron.veld("L", "1/8"), Fraction(1, 8))
 
 
 def begeleiding(bron, vol):
@@ -188,8 +160,7 @@ def slotakkoord(bron):
     m = re.match(r"([A-G])([b#]?)(m?)", bron.veld("K", "C"))
     if not m:
         return []
-    maatlengte = breuk(maat(bron), Fraction(1)) / breuk(bron.veld("L", "1/8"), Fraction(1, 8))
-    return [f'"{m.group(1)}{m.group(2)}{m.group(3)}"{m.group(1)}{maatlengte}|]']
+    return [f'"{m.group(1)}{m.group(2)}{m.group(3)}"{m.group(1)}{maatlengte(bron)}|]']
 
 
 def maak_kort(bron):
@@ -231,20 +202,52 @@ def maak_deuntje(bron):
     return uit + slotakkoord(bron)
 
 
+def abc2midi(abc, uit):
+    """Runs abc2midi on an ABC file: all it said, and its errors and warnings (a bar of the
+    wrong length is one), which are none when all went well. Not its check-only mode: that
+    leaves a file in the working folder."""
+    r = subprocess.run(["abc2midi", abc, "-o", uit, "-silent"], capture_output=True, text=True)
+    melding = (r.stdout + r.stderr).strip()
+    # Instrumental rounds have no words on purpose.
+    fout = [l for l in melding.splitlines()
+            if ("Error" in l or "Warning" in l) and "without lyrics" not in l]
+    if r.returncode != 0 and not fout:
+        fout = [melding or f"abc2midi stopped with status {r.returncode}"]
+    return melding, fout
+
+
 def schrijf_midi(regels, uit):
     with tempfile.TemporaryDirectory() as tmp:
         abc = os.path.join(tmp, "t.abc")
         with open(abc, "w", encoding="utf-8") as f:
             f.write("\n".join(regels) + "\n")
-        r = subprocess.run(["abc2midi", abc, "-o", uit, "-silent"], capture_output=True, text=True)
-        melding = (r.stdout + r.stderr).strip()
-        # Instrumental rounds have no words on purpose.
-        fout = [l for l in melding.splitlines()
-                if ("Error" in l or "Warning" in l) and "without lyrics" not in l]
-        if r.returncode != 0 or fout or not os.path.exists(uit):
+        melding, fout = abc2midi(abc, uit)
+        if fout or not os.path.exists(uit):
             if os.path.exists(uit):
                 os.remove(uit)
             raise SystemExit("abc2midi: " + melding)
+
+
+def controleer_maten(pad, tekst):
+    """Every bar must be full: a short or long bar is a typing error in a source. abc2midi's
+    check says so ("Track 1 Bar 4 has 7/2 time units while the time signature has 4"), but it
+    lets the first bar be a pickup and skips the bar before |]. So it checks a copy with a
+    bar's rest before the first bar (which numbers the source's bars from 1) and | for |]; its
+    lines are the source's. A bar may run over a line break."""
+    bron = Bron(tekst)
+    regels = tekst.split("\n")
+    eerste = next((i for i in range(len(bron.kop), len(regels))
+                   if regels[i].strip() and not re.match(r"%|[A-Za-z]:", regels[i])), None)
+    if eerste is not None:
+        regels[eerste] = f"z{maatlengte(bron)}|" + regels[eerste]
+    with tempfile.TemporaryDirectory() as tmp:
+        abc = os.path.join(tmp, "bron.abc")
+        with open(abc, "w", encoding="utf-8") as f:
+            f.write("\n".join(regels).replace("|]", "|"))
+        _, fout = abc2midi(abc, os.path.join(tmp, "bron.mid"))
+    if fout:
+        raise SystemExit("\n".join(re.sub(r"^(?:Error|Warning) in line-char (\d+)-\d+ : ",
+                                          lambda m: f"{pad}:{m[1]}: ", l) for l in fout))
 
 
 BLAD_OPMAAK = [
@@ -268,12 +271,9 @@ def svg_maten(pad):
 
 def midi_tempo(pad):
     """Ticks per quarter note and microseconds per quarter note (the first tempo) of a MIDI file."""
-    with open(pad, "rb") as f:
-        data = f.read()
-    divisie = struct.unpack(">H", data[12:14])[0]
-    i = data.find(b"\xff\x51\x03")
-    tempo = int.from_bytes(data[i + 3:i + 6], "big") if i >= 0 else 500000
-    return divisie, tempo
+    midi = mido.MidiFile(pad)
+    tempo = next((b.tempo for spoor in midi.tracks for b in spoor if b.type == "set_tempo"), 500000)
+    return midi.ticks_per_beat, tempo
 
 
 def rondes_lang(bron):
@@ -289,9 +289,10 @@ def schrijf_maattijden(bron, svg, naar_gif, tunes):
     """Beside a tune: when each bar sounds and where it stands on the sheet music.
 
     A tune is the last music line, then the melody once (short) or once a round (long); every
-    bar is full (checked above) and the tempo does not change, so bar k starts k bars after the
-    start. The places come from abcm2ps's annotations of the sheet (-A): each bar from the bar
-    line before it (or its first note) to its own bar line, over the height of the staff.
+    bar is full (abc2midi checked the source) and the tempo does not change, so bar k starts k
+    bars after the start. The places come from abcm2ps's annotations of the sheet (-A): each bar
+    from the bar line before it (or its first note) to its own bar line, over the height of the
+    staff.
     tunes: (mode, file) pairs; each file gets one "maat" record a bar, in time order.
     """
     balken = lambda muziek: len(re.split(r":?\|[\]|:]?", muziek.split("%")[0])) - 1
@@ -451,7 +452,7 @@ def main():
         return
     if not a.uit:
         p.error("uit is needed")
-    controleer_maten(bron)
+    controleer_maten(a.bron, tekst)
     os.makedirs(os.path.dirname(os.path.abspath(a.uit)), exist_ok=True)
     if a.modus == "blad":
         tunes = [(m, pad) for m, pad in (("kort", a.maten_kort), ("lang", a.maten_lang)) if pad]

@@ -13,72 +13,50 @@ Only used while writing the sources: the build reads the sources as they stand.
 import re
 import sys
 
+import pyphen
+
 KLINKERS = "aeiouyàáâäèéêëìíîïòóôöùúûü"
-# Two consonants that begin a Dutch syllable together (o-ver-klaas, schoen-tje, ver-dwijnt).
-BEGINPAREN = {"kl", "kr", "pl", "pr", "bl", "br", "tr", "dr", "gr", "fl", "fr", "vl", "vr", "gl",
-              "kw", "zw", "dw", "tw", "tj"}
+
+# Debian's Dutch hyphenation patterns (hyphen-nl). A sung syllable may be one letter, so the
+# patterns alone decide how close to a word's ends it breaks.
+PATRONEN = pyphen.Pyphen(lang="nl_NL", left=1, right=1)
+
+# The words of these lyrics that the patterns split otherwise than the rule they were first
+# split with, kept as they were so that filling a source again gives the same words. The
+# patterns are made for typesetting: they leave no single letter at a word's ends (o-ver,
+# blij-e), keep word parts together where singing carries a consonant over (daar-om, er-in),
+# split a diminutive by its parts (beest-je) and break around an apostrophe (an-d'-re). The last
+# two lines are where the old rule went by letters alone (ams-ter-dam, eers-te).
+UITZONDERINGEN = {w.replace("-", ""): w.split("-") for w in """
+    a-ra-bi-ne a-vond-je e-ne e-ven o-gen o-ran-je o-ver o-ve-ral o-ver-va-ren
+    blij-e goei-e mooi-e
+    bo-ve-nop daa-rom e-rin e-rom e-ruit ie-de-reen va-na-vond
+    bees-tje borst-plaa-tjes cen-tje flui-tje knech-tje noo-tjes paar-den-voe-tjes pluimp-je
+    zach-tjes zoe-tjes
+    and'-re donk'-re ied'-re vreemd'-ling wapp'-ren
+    ams-ter-dam eers-te ka-mil-let-hee lek-kers-te moois-te ni-klaas on-twa-ken schoors-teen
+    vers-le-ten zoals
+""".split()}
 
 
 def lettergrepen(woord):
-    """Dutch syllables of one word, by a plain rule: split before the last consonant
-    between two vowel groups; 'ch' and 'ij' count as one letter."""
+    """Dutch syllables of one word. Hyphens already in it (a singing split) win; punctuation
+    around it stays with its first and last syllable."""
     if "-" in woord.strip("-"):
         uit = []
         for d in woord.split("-"):
             uit += lettergrepen(d) if d else []
         return uit or [woord]
-    kleine = woord.lower()
-    n = len(woord)
-
-    def klinker(i):
-        c = kleine[i]
-        if c == "y" and i > 0 and kleine[i - 1] == "i":
-            return True
-        if c == "j" and i > 0 and kleine[i - 1] == "i":
-            return True  # ij
-        return c in KLINKERS
-
-    kernen = []  # (start, end) of vowel groups
-    i = 0
-    while i < n:
-        if klinker(i) and not (kleine[i] == "j"):
-            j = i
-            while j + 1 < n and klinker(j + 1) and kleine[j + 1] not in "äëïöü":
-                j += 1
-            # aai-en, ooi-en, waai-en: a vowel after a closing i begins a new syllable
-            groep = kleine[i:j + 1]
-            m = re.match(r"(.*?(?:aai|ooi|oei|ei|ui|ai|oi|ij))[aeiou]", groep)
-            if m and len(m.group(1)) < len(groep):
-                kernen.append((i, i + len(m.group(1)) - 1))
-                kernen.append((i + len(m.group(1)), j))
-            else:
-                kernen.append((i, j))
-            i = j + 1
-        else:
-            i += 1
-    if len(kernen) <= 1:
+    voor, kern, na = re.fullmatch(r"(\W*)(.*?)(\W*)", woord).groups()
+    if not kern:
         return [woord]
-    grenzen = []
-    for (a0, a1), (b0, b1) in zip(kernen, kernen[1:]):
-        tussen = kleine[a1 + 1:b0]
-        letters = [c for c in tussen if c.isalpha()]
-        if not tussen:
-            grenzen.append(b0)
-        elif len(letters) <= 1 or tussen.endswith("ch") and len(letters) == 2:
-            grenzen.append(a1 + 1)
-        elif tussen[-2:] in BEGINPAREN:
-            grenzen.append(b0 - 2)
-        elif tussen.endswith("sch"):
-            grenzen.append(b0 - 3)
-        elif tussen.endswith("ch"):
-            grenzen.append(b0 - 2)
-        else:
-            grenzen.append(b0 - 1)
+    delen = UITZONDERINGEN.get(kern.lower()) or PATRONEN.inserted(kern.lower(), hyphen="-").split("-")
     uit, begin = [], 0
-    for g in grenzen:
-        uit.append(woord[begin:g])
-        begin = g
-    uit.append(woord[begin:])
+    for d in delen:  # in the word's own capitals
+        uit.append(kern[begin:begin + len(d)])
+        begin += len(d)
+    uit[0] = voor + uit[0]
+    uit[-1] += na
     return uit
 
 

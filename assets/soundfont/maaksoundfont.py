@@ -12,12 +12,14 @@ default "gs" style), taken at the next program change; a channel that plays with
 program change plays program 0.
 
 Samples that several presets share are stored once; every sample is followed by 46 zero
-sample points, as the format asks. Standard library only.
+sample points, as the format asks. MIDI files are read with mido.
 """
 import argparse
 import glob
 import os
 import struct
+
+import mido
 
 TROMMELBANK = 128
 GEN_INSTRUMENT = 41
@@ -27,67 +29,27 @@ STILTE = 46  # zero sample points after each sample
 
 # --- MIDI ---------------------------------------------------------------------------------
 
-def _varlen(data, i):
-    waarde = 0
-    while True:
-        b = data[i]
-        i += 1
-        waarde = (waarde << 7) | (b & 0x7F)
-        if not b & 0x80:
-            return waarde, i
-
-
 def midi_keuzes(pad):
     """The (bank, program) pairs a MIDI file selects or plays with."""
-    with open(pad, "rb") as f:
-        data = f.read()
-    if data[:4] != b"MThd":
-        raise ValueError(f"{pad}: no MIDI file")
+    try:
+        midi = mido.MidiFile(pad)
+    except (OSError, EOFError, ValueError) as e:
+        raise SystemExit(f"{pad}: no MIDI file ({e})")
     keuzes = set()
-    i = 8 + struct.unpack(">I", data[4:8])[0]
     # Channel state is shared by the tracks of a file: one synthesizer plays them all.
     bank = [0] * 16
     # What each channel plays: until its first program change, program 0.
     speelt = [(TROMMELBANK if k == 9 else 0, 0) for k in range(16)]
-    while i + 8 <= len(data):
-        soort, lengte = data[i:i + 4], struct.unpack(">I", data[i + 4:i + 8])[0]
-        i += 8
-        einde = i + lengte
-        if soort != b"MTrk":
-            i = einde
-            continue
-        status = 0
-        while i < einde:
-            _, i = _varlen(data, i)
-            if data[i] & 0x80:
-                status = data[i]
-                i += 1
-            if status == 0xFF:
-                i += 1
-                lengte, i = _varlen(data, i)
-                i += lengte
-                status = 0
-                continue
-            if status in (0xF0, 0xF7):
-                lengte, i = _varlen(data, i)
-                i += lengte
-                status = 0
-                continue
-            kanaal, soort_ = status & 0x0F, status & 0xF0
-            if soort_ in (0xC0, 0xD0):
-                waarde = data[i]
-                i += 1
-                if soort_ == 0xC0:
-                    speelt[kanaal] = (TROMMELBANK if kanaal == 9 else bank[kanaal], waarde)
-                    keuzes.add(speelt[kanaal])
-                continue
-            a, b = data[i], data[i + 1]
-            i += 2
-            if soort_ == 0xB0 and a == 0:
-                bank[kanaal] = b
-            elif soort_ == 0x90 and b > 0:
-                keuzes.add(speelt[kanaal])
-        i = einde
+    for spoor in midi.tracks:
+        for b in spoor:
+            if b.type == "program_change":
+                k = b.channel
+                speelt[k] = (TROMMELBANK if k == 9 else bank[k], b.program)
+                keuzes.add(speelt[k])
+            elif b.type == "control_change" and b.control == 0:
+                bank[b.channel] = b.value
+            elif b.type == "note_on" and b.velocity > 0:
+                keuzes.add(speelt[b.channel])
     return keuzes
 
 
