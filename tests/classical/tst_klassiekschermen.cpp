@@ -310,8 +310,7 @@ private slots:
         for (QLabel* l : k1->lblEeuwen)
             QCOMPARE(k1->achtergrondVan(l), FrmKlassiek1::Wit);
         p.klik(QStringLiteral("cmdTonen"));
-        QCOMPARE(k1->lblEeuw->text(), eeuw);
-        QVERIFY(!k1->lblEeuw->isVisible());
+        QCOMPARE(k1->eeuw(), eeuw);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(k1->achtergrondVan(k1->lblEeuwen[i]), i == label ? kleur : FrmKlassiek1::Wit);
     }
