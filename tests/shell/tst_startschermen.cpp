@@ -56,7 +56,7 @@ private slots:
         Scherm* start = p.start();
         QTest::keyClicks(p.control(QStringLiteral("txtNaam")), QStringLiteral("Anna"));
         for (const QString& knop : weg)
-            p.klik(knop);
+            QVERIFY(p.klik(knop));
         QCOMPARE(p.getoond(), start);
         QCOMPARE(naamVak(p), QStringLiteral("Anna"));
     }
@@ -78,7 +78,7 @@ private slots:
         Scherm* start = p.start();
         QTest::keyClicks(p.control(QStringLiteral("txtNaam")), naam);
         p.antwoord = antwoord;
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         QCOMPARE(p.berichten, QStringList{QStringLiteral(
                                   "Spijtig - berichtje|Ben je zeker dat je wil stoppen ?")});
         if (!antwoord) {
@@ -97,7 +97,7 @@ private slots:
     void eindeNaDrieEnHalveSeconde() {
         Testprogramma p;
         p.start();
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         auto* timer = p.getoond()->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer && timer->isActive() && timer->isSingleShot());
         QCOMPARE(timer->interval(), 3500);
@@ -132,9 +132,9 @@ private slots:
         Testprogramma p;
         p.start();
         p.open(QStringLiteral("frmMenu2"));
-        p.klik(QStringLiteral("cmdMediaPlayer"));
+        QVERIFY(p.klik(QStringLiteral("cmdMediaPlayer")));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
-        p.klik(QStringLiteral("cmdMediaPlayer"));
+        QVERIFY(p.klik(QStringLiteral("cmdMediaPlayer")));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
     }
 
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(zing);
         if (!QFile::exists(QCoreApplication::applicationDirPath() + "/Beeld3/zingen.gif"))
             QVERIFY(zing->beeld().isNull());
-        p.klik(QStringLiteral("cmdMenu1"));
+        QVERIFY(p.klik(QStringLiteral("cmdMenu1")));
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frmMenu"));
     }
 
@@ -249,6 +249,8 @@ private slots:
         QVERIFY(!Berichten::vraagJaNee(start, QStringLiteral("Ben je zeker dat je wil stoppen ?"),
                                        QStringLiteral("Spijtig - berichtje")));
         QVERIFY(bekeken);
+        if (QTest::currentTestFailed()) // in bekijk
+            return;
         bekeken = false;
         // The first box's event loop laid the window out again at the test screen's size.
         start->resize(venster);
@@ -264,6 +266,8 @@ private slots:
                                 QStringLiteral("Hiervoor moet je naar het programma Tralalino 1."),
                                 QStringLiteral("Sorry ! Een ander programma nodig. Lees even !")));
         QVERIFY(bekeken);
+        if (QTest::currentTestFailed()) // in bekijk
+            return;
 
         // Arial 9.75 for the agreement, as every other text of the design, scaled.
         Scherm* gebruik = p.open(QStringLiteral("frmGebruik"));
