@@ -423,7 +423,8 @@ private slots:
         QFETCH(bool, uitgezet);
         QFETCH(QString, knop);
         Testprogramma p;
-        p.start(); // starts the background music
+        p.start();
+        p.mp1.play(); // the background music, as the start screen left it
         p.open(QStringLiteral("frmMenu4"));
         p.schermen->verberg(p.instantie(QStringLiteral("frmStart")));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);

@@ -28,7 +28,7 @@ class TstStartschermen : public QObject {
 private slots:
     void achtergrondmuziekStartMetStartscherm() {
         Testprogramma p;
-        p.start();
+        p.schermen->OpenScherm(QStringLiteral("frmStart"), false); // as the intro does
         QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
         QVERIFY(p.mp1.bestand().endsWith(QLatin1String("/Geluid/universe.mid")));
         QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
@@ -76,6 +76,8 @@ private slots:
         QFETCH(QString, bedankt);
         Testprogramma p;
         Scherm* start = p.start();
+        p.mp1.play();
+        p.mp2.play();
         QTest::keyClicks(p.control(QStringLiteral("txtNaam")), naam);
         p.antwoord = antwoord;
         QVERIFY(p.klik(QStringLiteral("cmdEinde")));
@@ -85,12 +87,14 @@ private slots:
             QCOMPARE(p.getoond(), start);
             QCOMPARE(naamVak(p), naam);
             QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+            QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
             return;
         }
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frmEinde"));
         QCOMPARE(p.control<QLineEdit>(QStringLiteral("txtNaam2"))->text(), bedankt);
         QCOMPARE(p.control<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("Bedankt,  "));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
         QVERIFY(!p.instantie(QStringLiteral("frmStart")));
     }
 
@@ -131,6 +135,7 @@ private slots:
     void muziekKnop() {
         Testprogramma p;
         p.start();
+        p.mp1.play();
         p.open(QStringLiteral("frmMenu2"));
         QVERIFY(p.klik(QStringLiteral("cmdMediaPlayer")));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);

@@ -48,10 +48,14 @@ struct Testprogramma {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Opens the start screen as the intro would, with both players stopped afterwards so that
-    // a test starts from a known state.
+    // Opens the start screen as the intro would, then stops both players as the start screen
+    // does when it closes, so that a test starts from a known state: nothing playing, the
+    // background music still loaded, the trace empty.
     Scherm* start() {
         Scherm* s = schermen->OpenScherm(QStringLiteral("frmStart"), false);
+        mp1.stop();
+        mp2.stop();
+        spoor.clear();
         return s;
     }
     Scherm* open(const QString& soort) { return schermen->OpenScherm(soort); }
