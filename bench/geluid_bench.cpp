@@ -22,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
 #include <thread>
@@ -33,6 +34,14 @@ using Klok = std::chrono::steady_clock;
 namespace {
 
 // Blocks of Blok frames at Rate, as the tests render them (Maak.h).
+
+// Writes a file that the measurements need: without it they would mean nothing.
+void schrijfOfStop(const QString& pad, const QByteArray& inhoud) {
+    if (!schrijf(pad, inhoud)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(pad));
+        std::exit(1);
+    }
+}
 
 // A piece of the given length at 120 beats a minute: piano melody in eighths, string chords,
 // bass in quarters and drums, on four channels.
@@ -247,7 +256,7 @@ void heropenen(const QString& soundfont, const QString& kort, const QString& mp3
     QTemporaryDir map;
     for (const int prog : nieuweProgrammas(soundfont, 21)) {
         const QString pad = map.filePath(QStringLiteral("nieuw%1.mid").arg(prog));
-        schrijf(pad, maakMidi({{0, Kwart, 60}}, prog));
+        schrijfOfStop(pad, maakMidi({{0, Kwart, 60}}, prog));
         speler.stop();
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         speler.setFile(pad);
@@ -437,20 +446,20 @@ int main(int argc, char** argv) {
     if (alleenGalm) {
         QTemporaryDir map;
         const QByteArray stuk = maakStuk(150);
-        schrijf(map.filePath(QStringLiteral("stuk.mid")), stuk);
+        schrijfOfStop(map.filePath(QStringLiteral("stuk.mid")), stuk);
         galm(soundfont, stuk, 150, map.filePath(QStringLiteral("stuk.mid")));
         return 0;
     }
     QTemporaryDir map;
     auto pad = [&](const char* naam) { return map.filePath(QString::fromLatin1(naam)); };
     constexpr int StukSeconden = 150;
-    schrijf(pad("stuk.mid"), maakStuk(StukSeconden));
-    schrijf(pad("leeg.mid"), maakMidi({}));
-    schrijf(pad("kort.mid"), maakMidi({{0, 4 * Kwart, 60}}));
-    schrijf(pad("piano.mid"), maakMidi({{0, Kwart, 48}}, 0));
-    schrijf(pad("orgel.mid"), maakMidi({{0, 2 * Kwart, 60}}, 19));
-    schrijf(pad("strijkers.mid"), maakMidi({{0, 2 * Kwart, 60}, {0, 2 * Kwart, 64}}, 48));
-    schrijf(pad("gitaar.mid"), maakMidi({{0, Kwart, 52}}, 24));
+    schrijfOfStop(pad("stuk.mid"), maakStuk(StukSeconden));
+    schrijfOfStop(pad("leeg.mid"), maakMidi({}));
+    schrijfOfStop(pad("kort.mid"), maakMidi({{0, 4 * Kwart, 60}}));
+    schrijfOfStop(pad("piano.mid"), maakMidi({{0, Kwart, 48}}, 0));
+    schrijfOfStop(pad("orgel.mid"), maakMidi({{0, 2 * Kwart, 60}}, 19));
+    schrijfOfStop(pad("strijkers.mid"), maakMidi({{0, 2 * Kwart, 60}, {0, 2 * Kwart, 64}}, 48));
+    schrijfOfStop(pad("gitaar.mid"), maakMidi({{0, Kwart, 52}}, 24));
 
     std::printf("# Sound measurements\n\nSoundfont: `%s`\n\n", qPrintable(soundfont));
 
@@ -564,7 +573,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 20000; ++i)
             noten.append({i * Kwart / 8, Kwart / 8, 48 + (i * 7) % 36});
         const QByteArray groot = maakMidi(noten);
-        schrijf(pad("groot.mid"), groot);
+        schrijfOfStop(pad("groot.mid"), groot);
         std::vector<double> eerste;
         std::vector<double> stop;
         float blok[2 * Blok];
@@ -660,7 +669,7 @@ int main(int argc, char** argv) {
         Speler& speler = menger.MediaPlayer2();
         for (const int prog : nieuw) {
             const QString bestand = pad("nieuw.mid") + QString::number(prog);
-            schrijf(bestand, maakMidi({{0, Kwart, 60}}, prog));
+            schrijfOfStop(bestand, maakMidi({{0, Kwart, 60}}, prog));
             speler.stop();
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
             speler.setFile(bestand);

@@ -1,5 +1,7 @@
 #include "classical/Klassiekcatalogus.h"
 
+#include "base/Opzoeken.h"
+
 namespace tralalino {
 
 namespace {
@@ -190,27 +192,21 @@ std::span<const Componistgegevens> Klassiekcatalogus::componisten() {
     return componisttabel;
 }
 
+// The numbers are "1".."97", each once, so the first match is the only one.
 std::optional<QString> Klassiekcatalogus::Geluidsbestand(const QString& nummer) {
-    std::optional<QString> gevonden;
-    for (const Stukvermelding& stuk : stuktabel)
-        if (nummer == QLatin1String(stuk.nummer))
-            gevonden = QString::fromLatin1(stuk.geluid);
-    return gevonden;
+    if (const Stukvermelding* stuk = zoekRij(stuktabel, &Stukvermelding::nummer, nummer))
+        return QString::fromLatin1(stuk->geluid);
+    return std::nullopt;
 }
 
 std::optional<QString> Klassiekcatalogus::Levensloopvak(const QString& nummer) {
-    std::optional<QString> gevonden;
-    for (const Stukvermelding& stuk : stuktabel)
-        if (nummer == QLatin1String(stuk.nummer))
-            gevonden = QString::fromLatin1(stuk.levensloop);
-    return gevonden;
+    if (const Stukvermelding* stuk = zoekRij(stuktabel, &Stukvermelding::nummer, nummer))
+        return QString::fromLatin1(stuk->levensloop);
+    return std::nullopt;
 }
 
 const Componistgegevens* Klassiekcatalogus::componist(const QString& sleutel) {
-    for (const Componistgegevens& c : componisttabel)
-        if (sleutel == QLatin1String(c.sleutel))
-            return &c;
-    return nullptr;
+    return zoekRij(componisttabel, &Componistgegevens::sleutel, sleutel);
 }
 
 const Componistknop* Klassiekcatalogus::knopVanComponist(int componistnummer) {

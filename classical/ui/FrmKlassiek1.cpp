@@ -1,6 +1,7 @@
 #include "classical/ui/FrmKlassiek1.h"
 
 #include "base/Logboek.h"
+#include "base/Opzoeken.h"
 #include "base/Paden.h"
 #include "classical/Klassiekcatalogus.h"
 #include "classical/Levensloop.h"
@@ -13,22 +14,40 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <optional>
 
 namespace tralalino {
 
-namespace {} // namespace
+namespace {
+
+// The century bar, left to right, and the colour that marks each century; "NU" is never
+// marked.
+struct Eeuwvak {
+    const char* naam;
+    const char* tekst;
+    int breedte;
+    std::optional<unsigned> kleur;
+};
+constexpr Eeuwvak balk[] = {
+    {.naam = "lbl16", .tekst = "16e eeuw", .breedte = 1575, .kleur = FrmKlassiek1::kleurVan16},
+    {.naam = "lbl17", .tekst = "17e eeuw", .breedte = 1575, .kleur = FrmKlassiek1::kleurVan17},
+    {.naam = "lbl18", .tekst = "18e eeuw", .breedte = 1575, .kleur = Klassiekcatalogus::Roze},
+    {.naam = "lbl19", .tekst = "19e eeuw", .breedte = 1575, .kleur = Klassiekcatalogus::Geel},
+    {.naam = "lbl20", .tekst = "20e eeuw", .breedte = 1575, .kleur = Klassiekcatalogus::Groen},
+    {.naam = "lbl21", .tekst = "NU", .breedte = 1455, .kleur = std::nullopt},
+};
+static_assert(std::size(balk) == std::tuple_size_v<decltype(FrmKlassiek1::lblEeuwen)>);
+
+} // namespace
 
 FrmKlassiek1::FrmKlassiek1(Schermen& schermen)
     : KlassiekScherm(schermen, QStringLiteral("frmKlassiek1"), Stijl::Standaard) {
     titelLabel(11175);
     label("Label2", QStringLiteral("TIJDSBALK"), {360, 720, 2055, 375}, arialVet(18), Kleur::Kop);
-    static constexpr const char* namen[] = {"lbl16", "lbl17", "lbl18", "lbl19", "lbl20", "lbl21"};
-    static constexpr const char* teksten[] = {"16e eeuw", "17e eeuw", "18e eeuw",
-                                              "19e eeuw", "20e eeuw", "NU"};
-    for (int i = 0; i < 6; ++i) {
-        const int breedte = i == 5 ? 1455 : 1575;
-        QLabel* l = label(namen[i], QLatin1String(teksten[i]), {2520 + 1560 * i, 720, breedte, 375},
-                          arialVet(14.25), Kleur::Kop, Qt::AlignCenter);
+    for (int i = 0; i < int(std::size(balk)); ++i) {
+        QLabel* l = label(balk[i].naam, QLatin1String(balk[i].tekst),
+                          {2520 + 1560 * i, 720, balk[i].breedte, 375}, arialVet(14.25), Kleur::Kop,
+                          Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setAutoFillBackground(true);
         kleur(l, Wit);
@@ -54,9 +73,6 @@ FrmKlassiek1::FrmKlassiek1(Schermen& schermen)
                      arialVet(18), Kleur::Rood);
     cmdTonen = knop("cmdTonen", QStringLiteral("Tonen"), {5400, 4680, 1455, 615}, arial(15.75),
                     Kleur::Geel);
-    lblEeuw = new QLabel(this);
-    lblEeuw->setObjectName(QStringLiteral("lblEeuw"));
-    lblEeuw->hide();
 
     // Switches the composition, not the background music.
     cmdMediaPlayer = knop("cmdMediaPlayer", QStringLiteral("&MUZIEK AAN/UIT"),
@@ -95,7 +111,7 @@ void FrmKlassiek1::cmdTonen_Click() {
 void FrmKlassiek1::LeesComponist(const QString& nummer) {
     const Muziekstuk stuk = Muziekstuk::lees(nummer);
     lblNaam->setText(stuk.naam.value_or(QString()));
-    lblEeuw->setText(stuk.eeuw.value_or(QString()));
+    lblEeuw = stuk.eeuw.value_or(QString());
     lblGeluid->setText(stuk.titel.value_or(geenStuk()));
     laadPortret(stuk.prent);
 }
@@ -115,11 +131,8 @@ bool FrmKlassiek1::KiesMuziek(const QString& nummer) {
 }
 
 void FrmKlassiek1::KleurEeuw() {
-    static constexpr unsigned kleuren[] = {kleurVan16, kleurVan17, Klassiekcatalogus::Roze,
-                                           Klassiekcatalogus::Geel, Klassiekcatalogus::Groen};
-    for (int i = 0; i < 5; ++i)
-        if (lblEeuw->text() == lblEeuwen[i]->text())
-            kleur(lblEeuwen[i], kleuren[i]);
+    if (const Eeuwvak* vak = zoekRij(balk, &Eeuwvak::tekst, lblEeuw); vak && vak->kleur)
+        kleur(lblEeuwen[std::size_t(vak - balk)], *vak->kleur);
 }
 
 void FrmKlassiek1::ToonLevensloop(const QString& nummer, bool metMuziek) {

@@ -31,12 +31,13 @@ public:
     QPlainTextEdit* txtInfo;
     QLabel* lblTonen;
     QPushButton* cmdTonen;
-    QLabel* lblEeuw; // the century as read; never shown
     QPushButton* cmdMediaPlayer;
     QPushButton* cmdEinde;
 
     // The background of a century label as it is now, &H00BBGGRR&.
     unsigned achtergrondVan(const QLabel* eeuwlabel) const;
+    // The century read with the composition, as the data file gives it.
+    const QString& eeuw() const { return lblEeuw; }
 
 private:
     void cmdTonen_Click();
@@ -46,6 +47,8 @@ private:
     void KleurEeuw();
     void ToonLevensloop(const QString& nummer, bool metMuziek);
     void kleur(QLabel* eeuwlabel, unsigned kleur);
+
+    QString lblEeuw; // never shown: only KleurEeuw reads it
 };
 
 } // namespace tralalino

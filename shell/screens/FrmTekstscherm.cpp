@@ -1,6 +1,7 @@
 #include "shell/screens/FrmTekstscherm.h"
 
 #include "base/Logboek.h"
+#include "base/Opzoeken.h"
 #include "shell/Bronnen.h"
 #include "shell/ui/Schermen.h"
 
@@ -51,10 +52,9 @@ FrmTekstscherm::FrmTekstscherm(Schermen& schermen, const Ontwerp& ontwerp)
 
 void FrmTekstscherm::cmdEinde_Click() {
     const QString code = sessie().lees(m_ontwerp.codeVeld);
-    Scherm* opener = nullptr;
-    for (const Terugweg& t : m_ontwerp.terugwegen)
-        if (t.code && code == QLatin1String(t.code))
-            opener = schermen().instantie(QLatin1String(t.scherm));
+    // Each code stands once in a design's returns.
+    const Terugweg* terug = zoekRij(m_ontwerp.terugwegen, &Terugweg::code, code);
+    Scherm* opener = terug ? schermen().instantie(QLatin1String(terug->scherm)) : nullptr;
     if (!opener) {
         // Every opener writes its code first, so this does not happen; should it, the child
         // lands on the start screen rather than in an empty window.

@@ -3,6 +3,8 @@
 #include "classical/Klassiekcatalogus.h"
 #include "classical/Levensloop.h"
 #include "classical/Muziekstuk.h"
+#include "base/Recordlezer.h"
+#include "tests/support/Bestanden.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +15,7 @@
 #include <QTest>
 
 using namespace tralalino;
-
-namespace {
-void schrijfBestand(const QString& pad, const QByteArray& inhoud) {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhoud);
-}
-} // namespace
+using namespace tralalino::test;
 
 class TestKern : public QObject {
     Q_OBJECT
@@ -177,9 +171,9 @@ private slots:
         QFETCH(QStringList, velden);
         QFETCH(int, fout);
         const QString pad = m_map.filePath(QStringLiteral("lijst.txt"));
-        schrijfBestand(pad,
-                       "een|1\r\n|twee|||2|\r\n\x80 \x8a \x9c \x9f|Saint-Sa\xebns|H\xe4ndel\r\n"
-                       "\r\nvijf");
+        QVERIFY(schrijf(pad,
+                        "een|1\r\n|twee|||2|\r\n\x80 \x8a \x9c \x9f|Saint-Sa\xebns|H\xe4ndel\r\n"
+                        "\r\nvijf"));
         const Recordlezer::Record record = Recordlezer::leesRecord(pad, n);
         QCOMPARE(int(record.fout), fout);
         QCOMPARE(record.velden, velden);
@@ -209,7 +203,7 @@ private slots:
         QFETCH(QString, regel);
         QFETCH(int, fout);
         const QString pad = m_map.filePath(QStringLiteral("zeven.txt"));
-        schrijfBestand(pad, "een\r\ntwee\r\ndrie\r\nvier\r\nvijf\r\nzes\r\nzeven\r\n");
+        QVERIFY(schrijf(pad, "een\r\ntwee\r\ndrie\r\nvier\r\nvijf\r\nzes\r\nzeven\r\n"));
         const Recordlezer::Record record = Recordlezer::leesRecord(pad, nummer);
         QCOMPARE(int(record.fout), fout);
         QCOMPARE(record.velden.value(0), regel);
@@ -252,7 +246,7 @@ private slots:
         QFETCH(QStringList, regels);
         QFETCH(QString, melding);
         const QString pad = m_map.filePath(QStringLiteral("codering.txt"));
-        schrijfBestand(pad, bytes);
+        QVERIFY(schrijf(pad, bytes));
         if (!melding.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("codering\\.txt: .*" + melding));
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
@@ -267,10 +261,10 @@ private slots:
                  int(Recordlezer::Fout::BestandOntbreekt));
         QVERIFY(!Recordlezer::leesRegels(pad));
         QVERIFY(!QFile::exists(pad)); // reading creates nothing
-        schrijfBestand(pad, "a|b\r\nc\r\n");
+        QVERIFY(schrijf(pad, "a|b\r\nc\r\n"));
         QCOMPARE(Recordlezer::leesRegels(pad), QStringList({"a|b", "c"}));
         // Every read opens the file again: a changed file is read as it is now.
-        schrijfBestand(pad, "x|y\r\n");
+        QVERIFY(schrijf(pad, "x|y\r\n"));
         QCOMPARE(Recordlezer::leesRecord(pad, 1).velden, QStringList({"x", "y"}));
         QCOMPARE(Recordlezer::leesRegels(pad), QStringList({"x|y"}));
     }
@@ -278,10 +272,10 @@ private slots:
     // The two records keep the fields read before a missing one, and say what went wrong on
     // standard error, one line each.
     void muziekstukRecord() {
-        schrijfBestand(
-            QStringLiteral("Data/Componist.txt"),
-            "1|Onbekend|16e eeuw|Beeld3/componisten/onbekend.gif|?|Greensleeves|extra\r\n"
-            "2|Kort|17e eeuw|prent.gif\r\n");
+        QVERIFY(
+            schrijf(QStringLiteral("Data/Componist.txt"),
+                    "1|Onbekend|16e eeuw|Beeld3/componisten/onbekend.gif|?|Greensleeves|extra\r\n"
+                    "2|Kort|17e eeuw|prent.gif\r\n"));
         const Muziekstuk heel = Muziekstuk::lees(QStringLiteral("1"));
         QVERIFY(heel.volledig());
         QCOMPARE(*heel.naam, QStringLiteral("Onbekend"));
@@ -309,9 +303,9 @@ private slots:
     }
 
     void componistRecord() {
-        schrijfBestand(QStringLiteral("Data/Componist2.txt"),
-                       "1|Bizet|b.gif|A|B|0|0|0|12|13|0|0|0\r\n"
-                       "2|Kort|k.gif|A|B|C|0|0|5\r\n");
+        QVERIFY(schrijf(QStringLiteral("Data/Componist2.txt"),
+                        "1|Bizet|b.gif|A|B|0|0|0|12|13|0|0|0\r\n"
+                        "2|Kort|k.gif|A|B|C|0|0|5\r\n"));
         const Componist heel = Componist::lees(QStringLiteral("1"));
         QCOMPARE(*heel.naam, QStringLiteral("Bizet"));
         QCOMPARE(*heel.prent, QStringLiteral("b.gif"));

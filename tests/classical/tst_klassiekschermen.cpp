@@ -9,6 +9,7 @@
 #include "classical/ui/KlassiekSchermen.h"
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Prent.h"
+#include "tests/support/Bestanden.h"
 #include "tests/support/Testprogramma.h"
 #include "tests/support/Toegang.h"
 
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 using namespace tralalino;
@@ -28,22 +28,6 @@ using namespace tralalino::test;
 namespace {
 
 const QString prentpad = QStringLiteral("Beeld3/componisten/proef.png");
-
-void schrijf(const QString& pad, const QByteArray& inhoud) {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhoud);
-}
-
-// A data file as the program reads it: Windows-1252, CR LF.
-void schrijfRegels(const QString& pad, const QStringList& regels) {
-    QStringEncoder encoder("windows-1252");
-    QByteArray inhoud;
-    for (const QString& r : regels)
-        inhoud += encoder.encode(r) + "\r\n";
-    schrijf(pad, inhoud);
-}
 
 // Line n of the composition file: a name, a century and a title that name the line.
 QString stukregel(int n, const QString& eeuw = QStringLiteral("19e eeuw")) {
@@ -59,7 +43,7 @@ QString componistregel(int k) {
         .arg(2 * k + 1);
 }
 
-void schrijfGewoneGegevens() {
+[[nodiscard]] bool schrijfGewoneGegevens() {
     QStringList stukken, componisten;
     for (int n = 1; n <= 97; ++n)
         stukken << stukregel(n);
@@ -68,12 +52,14 @@ void schrijfGewoneGegevens() {
     componisten[4] = QStringLiteral("5|Georges Bizet|%1|Habanera|Torero|Ouverture|Farandole|"
                                     "Duet|12|13|14|15|16")
                          .arg(prentpad);
-    schrijfRegels(QStringLiteral("Data/Componist.txt"), stukken);
-    schrijfRegels(QStringLiteral("Data/Componist2.txt"), componisten);
-    QDir().mkpath(QStringLiteral("Geluid7"));
+    if (!schrijfRegels(QStringLiteral("Data/Componist.txt"), stukken) ||
+        !schrijfRegels(QStringLiteral("Data/Componist2.txt"), componisten))
+        return false;
     for (const Stukvermelding& s : Klassiekcatalogus::stukken())
-        schrijf(QStringLiteral("Geluid7/") + QLatin1String(s.geluid) + QStringLiteral(".mid"),
-                "MThd");
+        if (!schrijf(QStringLiteral("Geluid7/") + QLatin1String(s.geluid) + QStringLiteral(".mid"),
+                     "MThd"))
+            return false;
+    return true;
 }
 
 QString stappen(Testprogramma& p) {
@@ -121,7 +107,7 @@ private slots:
     void init() {
         // Every test starts in its own folder, also after one that used the built data.
         QVERIFY(QDir::setCurrent(m_map.path()));
-        schrijfGewoneGegevens();
+        QVERIFY(schrijfGewoneGegevens());
     }
     void cleanupTestCase() { QDir::setCurrent(m_vorige); }
 
@@ -156,7 +142,7 @@ private slots:
     void bizetEnBenoit() {
         Testprogramma p;
         bereik(p, QStringLiteral("frmMenu4"));
-        p.klik(QStringLiteral("Command7"));
+        QVERIFY(p.klik(QStringLiteral("Command7")));
         QCOMPARE(p.omgeving.sessie.lees(Sessie::txtComponist2), QStringLiteral("5"));
         auto* k2 = qobject_cast<FrmKlassiek2*>(p.getoond());
         QVERIFY(k2);
@@ -172,7 +158,7 @@ private slots:
 
         Testprogramma q;
         bereik(q, QStringLiteral("frmMenu4"));
-        q.klik(QStringLiteral("Command5"));
+        QVERIFY(q.klik(QStringLiteral("Command5")));
         QCOMPARE(q.omgeving.sessie.lees(Sessie::txtComponist), QStringLiteral("10"));
         auto* k1 = qobject_cast<FrmKlassiek1*>(q.getoond());
         QVERIFY(k1);
@@ -199,7 +185,7 @@ private slots:
     void verbergLeeg() {
         QFETCH(QString, regel);
         QFETCH(QList<bool>, zichtbaar);
-        schrijfRegels(QStringLiteral("Data/Componist2.txt"), {regel});
+        QVERIFY(schrijfRegels(QStringLiteral("Data/Componist2.txt"), {regel}));
         Testprogramma p;
         FrmKlassiek2* k2 = componistscherm(p, QStringLiteral("1"));
         for (int i = 0; i < 5; ++i) {
@@ -207,31 +193,32 @@ private slots:
             QCOMPARE(k2->lblGeluid[i]->isEnabled(), zichtbaar[i]);
         }
         // A "0" in slot 1 is shown and can be chosen like any title.
-        p.klik(QStringLiteral("lblGeluid1"));
+        QVERIFY(p.klik(QStringLiteral("lblGeluid1")));
         QCOMPARE(k2->lblKeuze->text(), k2->lblGeluid[0]->text());
         QCOMPARE(k2->txtComponist->text(), k2->txtMuziek[0]->text());
     }
 
     void keuzeVervangenEnDoorgegeven() {
-        schrijfRegels(QStringLiteral("Data/Componist2.txt"),
-                      {QStringLiteral("1|Mozart|%1|Nachtmusik|Turkse mars|Papageno|40e|Ah vous|"
-                                      "54|55|56|57|58")
-                           .arg(prentpad)});
+        QVERIFY(
+            schrijfRegels(QStringLiteral("Data/Componist2.txt"),
+                          {QStringLiteral("1|Mozart|%1|Nachtmusik|Turkse mars|Papageno|40e|Ah vous|"
+                                          "54|55|56|57|58")
+                               .arg(prentpad)}));
         Testprogramma p;
         FrmKlassiek2* k2 = componistscherm(p, QStringLiteral("1"));
         // Nothing chosen yet: no choice shown, "Beluisteren" cannot be pressed.
         QVERIFY(!k2->lblKeuze->isVisible() && !k2->lblKeuze2->isVisible());
         QVERIFY(!k2->cmdLuisteren->isVisible() && !k2->cmdLuisteren->isEnabled());
-        p.klik(QStringLiteral("lblGeluid2"));
+        QVERIFY(p.klik(QStringLiteral("lblGeluid2")));
         QCOMPARE(k2->lblKeuze->text(), QStringLiteral("Turkse mars"));
         QVERIFY(k2->lblKeuze->isVisible() && k2->lblKeuze2->isVisible());
         QVERIFY(k2->cmdLuisteren->isVisible() && k2->cmdLuisteren->isEnabled());
-        p.klik(QStringLiteral("lblGeluid4"));
+        QVERIFY(p.klik(QStringLiteral("lblGeluid4")));
         QCOMPARE(k2->lblKeuze->text(), QStringLiteral("40e"));
         QCOMPARE(k2->txtComponist->text(), QStringLiteral("57"));
         // Choosing writes nothing into the session; "Beluisteren" does.
         QCOMPARE(stappen(p), QString());
-        p.klik(QStringLiteral("cmdLuisteren"));
+        QVERIFY(p.klik(QStringLiteral("cmdLuisteren")));
         QCOMPARE(p.omgeving.sessie.lees(Sessie::txtComponist), QStringLiteral("57"));
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frmKlassiek1"));
     }
@@ -239,10 +226,11 @@ private slots:
     // Without a mouse, from the composer menu to the music: Tab reaches the composer buttons,
     // the titles and "Beluisteren" in screen order; Return presses buttons and titles alike.
     void toetsenbord() {
-        schrijfRegels(QStringLiteral("Data/Componist2.txt"),
-                      {QStringLiteral("1|Mozart|%1|Nachtmusik|Turkse mars|Papageno|40e|Ah vous|"
-                                      "54|55|56|57|58")
-                           .arg(prentpad)});
+        QVERIFY(
+            schrijfRegels(QStringLiteral("Data/Componist2.txt"),
+                          {QStringLiteral("1|Mozart|%1|Nachtmusik|Turkse mars|Papageno|40e|Ah vous|"
+                                          "54|55|56|57|58")
+                               .arg(prentpad)}));
         Testprogramma p;
         auto* menu = qobject_cast<FrmMenu4*>(bereik(p, QStringLiteral("frmMenu4")));
         QVERIFY(maakActief(menu));
@@ -304,14 +292,14 @@ private slots:
         QFETCH(QString, eeuw);
         QFETCH(int, label);
         QFETCH(unsigned, kleur);
-        schrijfRegels(QStringLiteral("Data/Componist.txt"), {stukregel(1), stukregel(2, eeuw)});
+        QVERIFY(schrijfRegels(QStringLiteral("Data/Componist.txt"),
+                              {stukregel(1), stukregel(2, eeuw)}));
         Testprogramma p;
         FrmKlassiek1* k1 = tijdsbalk(p, QStringLiteral("2"));
         for (QLabel* l : k1->lblEeuwen)
             QCOMPARE(k1->achtergrondVan(l), FrmKlassiek1::Wit);
-        p.klik(QStringLiteral("cmdTonen"));
-        QCOMPARE(k1->lblEeuw->text(), eeuw);
-        QVERIFY(!k1->lblEeuw->isVisible());
+        QVERIFY(p.klik(QStringLiteral("cmdTonen")));
+        QCOMPARE(k1->eeuw(), eeuw);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(k1->achtergrondVan(k1->lblEeuwen[i]), i == label ? kleur : FrmKlassiek1::Wit);
     }
@@ -322,7 +310,7 @@ private slots:
         Testprogramma p;
         p.mp2.setFile(QStringLiteral("eerder.mid"));
         FrmKlassiek1* k1 = tijdsbalk(p, QStringLiteral("7"));
-        p.klik(QStringLiteral("cmdTonen"));
+        QVERIFY(p.klik(QStringLiteral("cmdTonen")));
         const QString midi = QDir::currentPath() + QStringLiteral("/Geluid7/beethoven1.mid");
         QCOMPARE(p.spoor, QStringList({"setFile MediaPlayer2 " + midi, "play MediaPlayer2"}));
         QCOMPARE(k1->lblNaam->text(), QStringLiteral("Componist 7"));
@@ -359,7 +347,7 @@ private slots:
         p.spoor.clear();
         if (nummer == QLatin1String("98"))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("regel 98")));
-        p.klik(QStringLiteral("cmdTonen"));
+        QVERIFY(p.klik(QStringLiteral("cmdTonen")));
         QCOMPARE(p.spoor, QStringList({"play MediaPlayer2"}));
         QCOMPARE(p.mp2.bestand(), QStringLiteral("/liedjes/eerder.mid"));
         QCOMPARE(k1->txtInfo->toPlainText(), QString());
@@ -374,14 +362,14 @@ private slots:
         QVERIFY(QDir::setCurrent(map));
         Testprogramma p;
         FrmKlassiek1* k1 = tijdsbalk(p, QStringLiteral("5"));
-        p.klik(QStringLiteral("cmdTonen"));
+        QVERIFY(p.klik(QStringLiteral("cmdTonen")));
         QCOMPARE(k1->lblNaam->text(), QStringLiteral("Béla Bartók"));
         QCOMPARE(k1->lblGeluid->text(), QStringLiteral("Roemeense volksdansen: Stokdans"));
         QVERIFY(k1->txtInfo->toPlainText().startsWith(QStringLiteral("Béla Bartók werd geboren")));
         QCOMPARE(k1->achtergrondVan(k1->lblEeuwen[4]), 0x0000FF00u);
         QVERIFY(p.mp2.bestand().endsWith(QStringLiteral("/Geluid7/bachjs3.mid")));
-        p.klik(QStringLiteral("cmdEinde"));
-        p.klik(QStringLiteral("Command3"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
+        QVERIFY(p.klik(QStringLiteral("Command3")));
         auto* k2 = qobject_cast<FrmKlassiek2*>(p.getoond());
         QVERIFY(k2);
         QCOMPARE(k2->lblGeluid[0]->text(), QStringLiteral("Roemeense volksdansen: Stokdans"));
@@ -393,7 +381,7 @@ private slots:
     void anoniem() {
         Testprogramma p;
         FrmKlassiek1* k1 = tijdsbalk(p, QStringLiteral("2"));
-        p.klik(QStringLiteral("cmdTonen"));
+        QVERIFY(p.klik(QStringLiteral("cmdTonen")));
         QCOMPARE(k1->txtInfo->toPlainText(),
                  QStringLiteral("Over de componist hiervan is niets bekend. Toch klinkt het "
                                 "wijsje je wellicht bekend in de oren.\n"));
@@ -405,18 +393,18 @@ private slots:
         p.mp2.setFile(QStringLiteral("eerder.mid"));
         tijdsbalk(p, QStringLiteral("7"));
         p.mp1.zetStatus(MediaSpeler::Gestopt);
-        p.klik(QStringLiteral("cmdMediaPlayer")); // before "Tonen": the earlier file plays
+        QVERIFY(p.klik(QStringLiteral("cmdMediaPlayer"))); // before "Tonen": the earlier file plays
         QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
         QCOMPARE(p.mp2.bestand(), QStringLiteral("eerder.mid"));
-        p.klik(QStringLiteral("cmdTonen"));
+        QVERIFY(p.klik(QStringLiteral("cmdTonen")));
         p.spoor.clear();
-        p.klik(QStringLiteral("cmdMediaPlayer"));
-        p.klik(QStringLiteral("cmdMediaPlayer"));
+        QVERIFY(p.klik(QStringLiteral("cmdMediaPlayer")));
+        QVERIFY(p.klik(QStringLiteral("cmdMediaPlayer")));
         QCOMPARE(p.spoor, QStringList({"MuziekAanUit", "stop MediaPlayer2", "MuziekAanUit",
                                        "play MediaPlayer2"}));
         // A player in another state (still opening its file) is left alone.
         p.mp2.zetStatus(1);
-        p.klik(QStringLiteral("cmdMediaPlayer"));
+        QVERIFY(p.klik(QStringLiteral("cmdMediaPlayer")));
         QCOMPARE(p.mp2.playState(), 1);
         QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
     }
@@ -435,27 +423,28 @@ private slots:
         QFETCH(bool, uitgezet);
         QFETCH(QString, knop);
         Testprogramma p;
-        p.start(); // starts the background music
+        p.start();
+        p.mp1.play(); // the background music, as the start screen left it
         p.open(QStringLiteral("frmMenu4"));
         p.schermen->verberg(p.instantie(QStringLiteral("frmStart")));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
         if (uitgezet) {
-            p.klik(QStringLiteral("cmdMediaPlayer"));
+            QVERIFY(p.klik(QStringLiteral("cmdMediaPlayer")));
             QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
         }
-        p.klik(knop);
+        QVERIFY(p.klik(knop));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
         if (knop == QLatin1String("Command5")) {
-            p.klik(QStringLiteral("cmdTonen"));
+            QVERIFY(p.klik(QStringLiteral("cmdTonen")));
             QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
         }
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frmMenu4"));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
         QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
         // "&Sluiten" on the menu leaves the music alone.
         p.stappen();
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         QCOMPARE(stappen(p), QStringLiteral("open frmMenu; close frmMenu4"));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
     }
@@ -507,14 +496,14 @@ private slots:
         if (regels.isEmpty())
             QFile::remove(QStringLiteral("Data/Componist.txt"));
         else
-            schrijfRegels(QStringLiteral("Data/Componist.txt"), regels);
-        schrijf(QStringLiteral("Beeld3/kapot.gif"), "GIF89a, maar niet echt");
+            QVERIFY(schrijfRegels(QStringLiteral("Data/Componist.txt"), regels));
+        QVERIFY(schrijf(QStringLiteral("Beeld3/kapot.gif"), "GIF89a, maar niet echt"));
         Testprogramma p;
         FrmKlassiek1* k1 = tijdsbalk(p, nummer);
         if (!melding.isEmpty())
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QRegularExpression::escape(melding)));
-        p.klik(QStringLiteral("cmdTonen"));
+        QVERIFY(p.klik(QStringLiteral("cmdTonen")));
         QCOMPARE(k1->lblNaam->text(), naam);
         QCOMPARE(k1->lblGeluid->text(), titel);
         QCOMPARE(k1->lblPrentFout->isVisible(), prentFout);
@@ -524,7 +513,7 @@ private slots:
         // The rest of "Tonen" still ran, and the screen can be left as always.
         QVERIFY(!k1->cmdTonen->isVisible());
         QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frmMenu4"));
     }
 
@@ -534,7 +523,7 @@ private slots:
         FrmKlassiek1* k1 = tijdsbalk(p, QStringLiteral("7"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                                                "muziek niet gevonden: .*/Geluid7/beethoven1.mid")));
-        p.klik(QStringLiteral("cmdTonen"));
+        QVERIFY(p.klik(QStringLiteral("cmdTonen")));
         // Handed to the player all the same; the child reads why it stays silent.
         QVERIFY(p.mp2.bestand().endsWith(QStringLiteral("/Geluid7/beethoven1.mid")));
         QVERIFY(k1->txtInfo->toPlainText().startsWith(KlassiekScherm::geenMuziek() + "\n\n"));
@@ -583,7 +572,7 @@ private slots:
         if (regels.isEmpty())
             QFile::remove(QStringLiteral("Data/Componist2.txt"));
         else
-            schrijfRegels(QStringLiteral("Data/Componist2.txt"), regels);
+            QVERIFY(schrijfRegels(QStringLiteral("Data/Componist2.txt"), regels));
         Testprogramma p;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(melding)));
         FrmKlassiek2* k2 = componistscherm(p, QStringLiteral("2"));
@@ -597,19 +586,20 @@ private slots:
         QCOMPARE(k2->lblKeuze->text(), keuze);
         QVERIFY(!k2->cmdLuisteren->isVisible());
         if (kiesbaar[0]) {
-            p.klik(QStringLiteral("lblGeluid1"));
-            p.klik(QStringLiteral("cmdLuisteren"));
+            QVERIFY(p.klik(QStringLiteral("lblGeluid1")));
+            QVERIFY(p.klik(QStringLiteral("cmdLuisteren")));
             QCOMPARE(p.omgeving.sessie.lees(Sessie::txtComponist), QStringLiteral("5"));
         } else {
-            p.klik(QStringLiteral("cmdEinde"));
+            QVERIFY(p.klik(QStringLiteral("cmdEinde")));
             QCOMPARE(p.getoond()->soort(), QStringLiteral("frmMenu4"));
         }
     }
 
     void onleesbarePrentComponistscherm() {
-        schrijf(QStringLiteral("Beeld3/kapot.gif"), "geen prent");
-        schrijfRegels(QStringLiteral("Data/Componist2.txt"),
-                      {QStringLiteral("1|Naam|Beeld3/kapot.gif|Een|Twee|0|0|0|3|4|0|0|0")});
+        QVERIFY(schrijf(QStringLiteral("Beeld3/kapot.gif"), "geen prent"));
+        QVERIFY(
+            schrijfRegels(QStringLiteral("Data/Componist2.txt"),
+                          {QStringLiteral("1|Naam|Beeld3/kapot.gif|Een|Twee|0|0|0|3|4|0|0|0")}));
         Testprogramma p;
         FrmKlassiek2* k2 = componistscherm(p, QStringLiteral("1"));
         QVERIFY(k2->imgComponist->beeld().isNull());

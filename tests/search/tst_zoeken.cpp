@@ -5,18 +5,17 @@
 #include "search/ui/FrmZoek.h"
 #include "search/ui/ZoekCombo.h"
 #include "songs/Liedjescatalogus.h"
+#include "tests/support/Bestanden.h"
 #include "tests/support/Testprogramma.h"
 #include "tests/support/Toegang.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 using namespace tralalino;
@@ -34,16 +33,11 @@ struct Werkmap {
         QDir::setCurrent(map.path());
     }
     ~Werkmap() { QDir::setCurrent(vorige); }
-    void schrijf(const QString& naam, const QStringList& regels) {
-        QFile f(map.path() + QStringLiteral("/Data/") + naam);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QStringEncoder cp1252("windows-1252");
-        f.write(cp1252.encode(regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    [[nodiscard]] bool schrijf(const QString& naam, const QStringList& regels) const {
+        return schrijfRegels(map.filePath(QStringLiteral("Data/") + naam), regels);
     }
-    void schrijfBytes(const QString& naam, const QByteArray& bytes) {
-        QFile f(map.path() + QStringLiteral("/Data/") + naam);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+    [[nodiscard]] bool schrijfBytes(const QString& naam, const QByteArray& bytes) const {
+        return test::schrijf(map.filePath(QStringLiteral("Data/") + naam), bytes);
     }
 };
 
@@ -141,7 +135,7 @@ private slots:
     // Searching -> result -> searching again, with the ja/neen colours carried over.
     void toestanden() {
         Werkmap w;
-        w.schrijf(QStringLiteral("Lijst1.txt"), liedjes);
+        QVERIFY(w.schrijf(QStringLiteral("Lijst1.txt"), liedjes));
         Testprogramma p;
         p.start();
         auto* zoek = qobject_cast<FrmZoek*>(p.open(QStringLiteral("frmLijst1")));
@@ -182,7 +176,7 @@ private slots:
 
     void sorryEnEersteEditie() {
         Werkmap w;
-        w.schrijf(QStringLiteral("Lijst1.txt"), liedjes);
+        QVERIFY(w.schrijf(QStringLiteral("Lijst1.txt"), liedjes));
         Testprogramma p;
         p.start();
         auto* zoek = qobject_cast<FrmZoek*>(p.open(QStringLiteral("frmLijst1")));
@@ -230,14 +224,14 @@ private slots:
         QFETCH(QString, nummer);
         QFETCH(QString, lijst);
         Werkmap w;
-        w.schrijf(QStringLiteral("Lijst1.txt"),
-                  {QStringLiteral("Een liedje|Een deel|%1|ja|ja|ja|ja").arg(nummer)});
+        QVERIFY(w.schrijf(QStringLiteral("Lijst1.txt"),
+                          {QStringLiteral("Een liedje|Een deel|%1|ja|ja|ja|ja").arg(nummer)}));
         Testprogramma p;
         p.start();
         auto* zoek = qobject_cast<FrmZoek*>(p.open(QStringLiteral("frmLijst1")));
         zoek->cboZoek->kies(0);
         p.stappen();
-        p.klik(QStringLiteral("cmdZoek"));
+        QVERIFY(p.klik(QStringLiteral("cmdZoek")));
         if (lijst.isEmpty()) {
             QVERIFY(p.stappen().isEmpty());
             QCOMPARE(p.getoond(), zoek);
@@ -257,9 +251,10 @@ private slots:
     void hulpTerug() {
         QFETCH(QString, scherm);
         Werkmap w;
-        w.schrijf(QStringLiteral("Lijst1.txt"), liedjes);
-        w.schrijf(QStringLiteral("Lijst2.txt"),
-                  {QStringLiteral("Boléro|Ravel"), QStringLiteral("Voor Elise|v. Beethoven")});
+        QVERIFY(w.schrijf(QStringLiteral("Lijst1.txt"), liedjes));
+        QVERIFY(
+            w.schrijf(QStringLiteral("Lijst2.txt"),
+                      {QStringLiteral("Boléro|Ravel"), QStringLiteral("Voor Elise|v. Beethoven")}));
         Testprogramma p;
         p.start();
         auto* zoek = qobject_cast<FrmZoek*>(p.open(scherm));
@@ -269,12 +264,12 @@ private slots:
         p.stappen();
         // A click with the mouse gives the button the focus.
         p.control(QStringLiteral("cmdHelp"))->setFocus(Qt::MouseFocusReason);
-        p.klik(QStringLiteral("cmdHelp"));
+        QVERIFY(p.klik(QStringLiteral("cmdHelp")));
         const QString code = scherm == QLatin1String("frmLijst1") ? "1" : "2";
         QCOMPARE(p.stappen().join(QStringLiteral("; ")),
                  QStringLiteral("txtHelp = %1; open frmHelp; hide %2").arg(code, scherm));
         QTest::keyClicks(p.control(QStringLiteral("Text1")), QStringLiteral("typen mag"));
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         QCOMPARE(p.stappen().join(QStringLiteral("; ")),
                  QStringLiteral("show %1; close frmHelp").arg(scherm));
         QCOMPARE(p.getoond(), zoek);
@@ -288,13 +283,13 @@ private slots:
         QCOMPARE(zoek->cboZoek->geselecteerd(), 1);
         // The next help screen shows its stored text again.
         p.control(QStringLiteral("cmdHelp"))->setFocus(Qt::MouseFocusReason);
-        p.klik(QStringLiteral("cmdHelp"));
+        QVERIFY(p.klik(QStringLiteral("cmdHelp")));
         QVERIFY(!p.control<QPlainTextEdit>(QStringLiteral("Text1"))
                      ->toPlainText()
                      .contains(QLatin1String("typen mag")));
         // Back again, the whole title is selected: the first letter typed starts a new search
         // instead of standing in front of the old title.
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         QLineEdit* regelVak = zoek->cboZoek->regel();
         QCOMPARE(metFocus(zoek), regelVak);
         QCOMPARE(regelVak->selectedText(), zoek->cboZoek->tekst());
@@ -317,9 +312,9 @@ private slots:
         QFETCH(QString, scherm);
         QFETCH(QStringList, rest);
         Werkmap w;
-        w.schrijf(QStringLiteral("Lijst1.txt"),
-                  {QStringLiteral("Een liedje|Sint en kerst : Kerstmis|13|ja|ja|ja|ja")});
-        w.schrijf(QStringLiteral("Lijst2.txt"), {QStringLiteral("Boléro|Ravel")});
+        QVERIFY(w.schrijf(QStringLiteral("Lijst1.txt"),
+                          {QStringLiteral("Een liedje|Sint en kerst : Kerstmis|13|ja|ja|ja|ja")}));
+        QVERIFY(w.schrijf(QStringLiteral("Lijst2.txt"), {QStringLiteral("Boléro|Ravel")}));
         Testprogramma p;
         p.start();
         auto* zoek = qobject_cast<FrmZoek*>(p.open(scherm));
@@ -352,9 +347,9 @@ private slots:
         QFETCH(QString, regel);
         const QString titel = regel.section(u'|', 0, 0);
         Werkmap w;
-        w.schrijf(scherm == QLatin1String("frmLijst1") ? QStringLiteral("Lijst1.txt")
-                                                       : QStringLiteral("Lijst2.txt"),
-                  {QStringLiteral("Boléro|Ravel|13|ja|ja|ja|ja"), regel});
+        QVERIFY(w.schrijf(scherm == QLatin1String("frmLijst1") ? QStringLiteral("Lijst1.txt")
+                                                               : QStringLiteral("Lijst2.txt"),
+                          {QStringLiteral("Boléro|Ravel|13|ja|ja|ja|ja"), regel}));
         Testprogramma p;
         p.start();
         auto* zoek = qobject_cast<FrmZoek*>(p.open(scherm));
@@ -381,8 +376,8 @@ private slots:
 
     void klassiekeZoeker() {
         Werkmap w;
-        w.schrijf(QStringLiteral("Lijst2.txt"),
-                  {QStringLiteral("Boléro|Ravel"), QStringLiteral("Zonder componist|")});
+        QVERIFY(w.schrijf(QStringLiteral("Lijst2.txt"),
+                          {QStringLiteral("Boléro|Ravel"), QStringLiteral("Zonder componist|")}));
         Testprogramma p;
         p.start();
         auto* zoek = qobject_cast<FrmZoek*>(p.open(QStringLiteral("frmLijst2")));
@@ -398,7 +393,7 @@ private slots:
         if (Schermen::isGeregistreerd(QStringLiteral("frmMenu4"))) {
             zoek->cboZoek->kies(0);
             p.stappen();
-            p.klik(QStringLiteral("cmdZoek"));
+            QVERIFY(p.klik(QStringLiteral("cmdZoek")));
             QCOMPARE(p.stappen().join(QStringLiteral("; ")),
                      QStringLiteral("open frmMenu4; close frmLijst2"));
         }
@@ -418,7 +413,7 @@ private slots:
         // Short lines, bytes that are no text, a very long line.
         QByteArray bytes = "Kort|deel|13\r\nNiets\r\nRaar \x81\x8d\xff|deel|14|ja|ja|ja|ja\r\n";
         bytes += QByteArray(200000, 'x') + "|lang|10|ja|ja|ja|ja\r\n";
-        w.schrijfBytes(QStringLiteral("Lijst1.txt"), bytes);
+        QVERIFY(w.schrijfBytes(QStringLiteral("Lijst1.txt"), bytes));
         zoek = qobject_cast<FrmZoek*>(p.open(QStringLiteral("frmLijst1")));
         QCOMPARE(zoek->cboZoek->lijst()->count(), 4);
         zoek->cboZoek->kies(0);

@@ -131,7 +131,8 @@ private slots:
                                 .arg(gemeld.y())
                                 .arg(echt.x())
                                 .arg(echt.y());
-                beantwoord(QMessageBox::No);
+                if (!beantwoord(QMessageBox::No))
+                    fout += QStringLiteral("no button No. ");
                 klaar = true;
             });
             klok.start(20);

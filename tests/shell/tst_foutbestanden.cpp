@@ -16,6 +16,7 @@
 #include "sound/Geluidsmodule.h"
 #include "sound/Menger.h"
 #include "sound/MidiBestand.h"
+#include "tests/support/Bestanden.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,7 @@
 #include <sys/stat.h>
 
 using namespace tralalino;
+using namespace tralalino::test;
 
 namespace {
 
@@ -97,12 +99,6 @@ QByteArray lees(const QString& pad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void schrijf(const QString& pad, const QByteArray& inhoud) {
-    QFile f(pad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhoud);
-}
-
 void kopieerMap(const QString& van, const QString& naar) {
     QDir().mkpath(naar);
     for (const QFileInfo& info :
@@ -132,14 +128,16 @@ QByteArray samen(const QList<QByteArray>& regels) {
 constexpr int Doelrecord = 5;
 
 // Damages the file at `pad` (original bytes `origineel`, the aimed line `regel`, counted from
-// 1) in the way named by `geval`.
-void beschadig(const QString& pad, const QByteArray& origineel, int regel, const QString& geval) {
+// 1) in the way named by `geval`. False when that cannot be done, or the case is unknown.
+[[nodiscard]] bool beschadig(const QString& pad, const QByteArray& origineel, int regel,
+                             const QString& geval) {
     QFile::remove(pad);
     QList<QByteArray> regels = regelsVan(origineel);
     const int i = regel - 1;
     if (geval == u"ontbreekt") {
+        return true;
     } else if (geval == u"leeg") {
-        schrijf(pad, {});
+        return schrijf(pad, {});
     } else if (geval == u"afgebroken" && pad.endsWith(QLatin1String(".so"))) {
         // Halfway through what the loader maps: the rest of the file (symbols, debugging
         // information) is never read by it.
@@ -153,63 +151,64 @@ void beschadig(const QString& pad, const QByteArray& origineel, int regel, const
             if (segment.p_type == PT_LOAD)
                 eind = std::max<quint64>(eind, segment.p_offset + segment.p_filesz);
         }
-        schrijf(pad, origineel.left(qsizetype(eind / 2)));
+        return schrijf(pad, origineel.left(qsizetype(eind / 2)));
     } else if (geval == u"afgebroken") {
         if (regel == 0) { // a picture or sound: its first third
-            schrijf(pad, origineel.left(origineel.size() / 3));
+            return schrijf(pad, origineel.left(origineel.size() / 3));
         } else { // a data file: cut in the middle of the aimed line
             regels = regels.mid(0, i + 1);
             regels[i] = regels[i].left(regels[i].size() / 2);
-            schrijf(pad, samen(regels).chopped(1));
+            return schrijf(pad, samen(regels).chopped(1));
         }
     } else if (geval == u"willekeurig") {
         QRandomGenerator toeval(14);
         QByteArray bytes(4096, Qt::Uninitialized);
         for (char& b : bytes)
             b = char(toeval.bounded(256));
-        schrijf(pad, bytes);
+        return schrijf(pad, bytes);
     } else if (geval == u"map") {
-        QDir().mkpath(pad);
+        return QDir().mkpath(pad);
     } else if (geval == u"fifo") {
-        QVERIFY(::mkfifo(QFile::encodeName(pad).constData(), 0600) == 0);
+        return ::mkfifo(QFile::encodeName(pad).constData(), 0600) == 0;
     } else if (geval == u"bom") {
         QStringDecoder cp1252("windows-1252");
-        schrijf(pad, "\xEF\xBB\xBF" + QString(cp1252(origineel)).toUtf8());
+        return schrijf(pad, "\xEF\xBB\xBF" + QString(cp1252(origineel)).toUtf8());
     } else if (geval == u"verschoven") {
         regels.prepend("Bovenaan\r");
-        schrijf(pad, samen(regels));
+        return schrijf(pad, samen(regels));
     } else if (geval == u"kort") {
         // A record keeps its number and one field; a search line only its title.
         regels[i] = regels[i].split('|').mid(0, regel == 1 ? 1 : 2).join('|') + '\r';
-        schrijf(pad, samen(regels));
+        return schrijf(pad, samen(regels));
     } else if (geval == u"lang") {
         QList<QByteArray> velden = regels[i].split('|');
         velden[regel == 1 ? 0 : 1] = QByteArray(1 << 20, 'a');
         regels[i] = velden.join('|');
-        schrijf(pad, samen(regels));
+        return schrijf(pad, samen(regels));
     } else if (geval == u"kring") {
         const QString ander = pad + QStringLiteral(".ander");
-        QVERIFY(QFile::link(ander, pad) && QFile::link(pad, ander));
+        return QFile::link(ander, pad) && QFile::link(pad, ander);
     } else if (geval == u"utf16le" || geval == u"utf16be") {
         QStringDecoder cp1252("windows-1252");
         const QString tekst = cp1252(origineel);
         QStringEncoder naar(geval == u"utf16le" ? QStringConverter::Utf16LE
                                                 : QStringConverter::Utf16BE);
         // Little-endian with its byte-order mark, big-endian without: both are unmistakable.
-        schrijf(pad, (geval == u"utf16le" ? QByteArray("\xFF\xFE") : QByteArray()) + naar(tekst));
+        return schrijf(pad,
+                       (geval == u"utf16le" ? QByteArray("\xFF\xFE") : QByteArray()) + naar(tekst));
     } else if (geval == u"cr") {
-        schrijf(pad, QByteArray(origineel).replace("\r\n", "\r"));
+        return schrijf(pad, QByteArray(origineel).replace("\r\n", "\r"));
     } else if (geval == u"nul") {
         regels[i].insert(regels[i].size() / 2, '\0');
-        schrijf(pad, samen(regels));
+        return schrijf(pad, samen(regels));
     } else if (geval == u"regel") { // one line of a megabyte, no field separator in it
         regels[i] = QByteArray(1 << 20, 'a') + '\r';
-        schrijf(pad, samen(regels));
+        return schrijf(pad, samen(regels));
     } else if (geval == u"smpte") { // 25 frames a second, 40 ticks a frame
         QByteArray midi = origineel;
         midi[12] = char(0xe7);
         midi[13] = char(40);
-        schrijf(pad, midi);
+        return schrijf(pad, midi);
     } else if (geval == u"sporen") { // the song, then empty tracks up to 200
         QByteArray midi = origineel;
         const int sporen = quint8(midi[10]) << 8 | quint8(midi[11]);
@@ -217,7 +216,7 @@ void beschadig(const QString& pad, const QByteArray& origineel, int regel, const
             midi += QByteArray("MTrk\0\0\0\x04\0\xff\x2f\0", 12);
         midi[10] = char(0);
         midi[11] = char(200);
-        schrijf(pad, midi);
+        return schrijf(pad, midi);
     } else if (geval == u"ruis") { // random bytes behind frame headers
         QRandomGenerator toeval(7);
         QByteArray bytes(64 * 1024, Qt::Uninitialized);
@@ -226,22 +225,23 @@ void beschadig(const QString& pad, const QByteArray& origineel, int regel, const
         // Each a valid header (MPEG-1 layer III, 128 kbit/s, 44.1 kHz), one frame apart.
         for (qsizetype p = 0; p + 4 < bytes.size(); p += 417)
             bytes.replace(p, 4, "\xFF\xFB\x90\x64", 4);
-        schrijf(pad, bytes);
+        return schrijf(pad, bytes);
     } else if (geval == u"vreemd") { // a shared library for another processor
         QByteArray bibliotheek = origineel;
         const quint16 machine = EM_AARCH64;
         bibliotheek.replace(offsetof(Elf64_Ehdr, e_machine), 2,
                             reinterpret_cast<const char*>(&machine), 2);
-        schrijf(pad, bibliotheek);
+        return schrijf(pad, bibliotheek);
     } else if (geval == u"zonder ingang") { // a plain C library, but not the sound module
         void* zlib = dlopen("libz.so.1", RTLD_LAZY);
         link_map* kaart = nullptr;
-        QVERIFY(zlib && dlinfo(zlib, RTLD_DI_LINKMAP, &kaart) == 0);
-        QVERIFY(QFile::copy(QFile::decodeName(kaart->l_name), pad));
-        dlclose(zlib);
-    } else {
-        QFAIL(qPrintable(QStringLiteral("unknown case ") + geval));
+        const bool gemaakt = zlib && dlinfo(zlib, RTLD_DI_LINKMAP, &kaart) == 0 &&
+                             QFile::copy(QFile::decodeName(kaart->l_name), pad);
+        if (zlib)
+            dlclose(zlib);
+        return gemaakt;
     }
+    return false; // a case this function does not know
 }
 
 const QStringList algemeen = {"ontbreekt", "leeg", "afgebroken", "willekeurig",
@@ -421,7 +421,8 @@ private slots:
         const QByteArray origineel = lees(bron(soort));
         const int doelregel = record ? Doelrecord : lijst ? 1 : 0;
         // "afgebroken" in a search list cuts its first line.
-        beschadig(pad(soort), origineel, doelregel, geval);
+        QVERIFY2(beschadig(pad(soort), origineel, doelregel, geval),
+                 qPrintable(QStringLiteral("could not damage the file: ") + geval));
 
         Programma p;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(regel));

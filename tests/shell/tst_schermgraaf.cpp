@@ -171,7 +171,7 @@ private slots:
             opener = bereik(p, w.opener);
             for (const GraafRij& heen : Schermgraaf())
                 if (latijn(heen.scherm) == w.opener && latijn(heen.doel) == scherm)
-                    p.klik(latijn(heen.control));
+                    QVERIFY(p.klik(latijn(heen.control)));
             QCOMPARE(p.getoond()->soort(), scherm);
             p.stappen();
             doel = w.opener;
@@ -189,7 +189,7 @@ private slots:
             // "Beluisteren" hands on the title clicked last: the second.
             auto* k2 = qobject_cast<FrmKlassiek2*>(p.getoond());
             QVERIFY(k2);
-            p.klik(QStringLiteral("lblGeluid2"));
+            QVERIFY(p.klik(QStringLiteral("lblGeluid2")));
             QCOMPARE(p.stappen(), QStringList());
             w.k = k2->txtMuziek[1]->text();
         }
@@ -221,7 +221,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!timer || !timer->isActive(), 5000);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
-            p.klik(control);
+            QVERIFY(p.klik(control));
         }
 
         verwacht.replace(QLatin1String("<n>"), w.n).replace(QLatin1String("<k>"), w.k);
@@ -289,7 +289,7 @@ private slots:
         for (const QString& control : std::as_const(controls)) {
             Testprogramma p;
             bereik(p, scherm);
-            p.klik(control);
+            QVERIFY(p.klik(control));
             const QStringList stappen = p.stappen();
             const QString doel = p.beeindigd ? QString() : doelIn(stappen);
             if (doel.isEmpty() && !p.beeindigd)
@@ -325,10 +325,10 @@ private slots:
     void eenHoofdmenu() {
         Testprogramma p;
         p.start();
-        p.klik(QStringLiteral("cmdMenu1"));
+        QVERIFY(p.klik(QStringLiteral("cmdMenu1")));
         Scherm* eerste = p.getoond();
-        p.klik(QStringLiteral("cmdInfo"));
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdInfo")));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frmMenu"));
         QVERIFY(p.getoond() != eerste);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -28,7 +28,7 @@ class TstStartschermen : public QObject {
 private slots:
     void achtergrondmuziekStartMetStartscherm() {
         Testprogramma p;
-        p.start();
+        p.schermen->OpenScherm(QStringLiteral("frmStart"), false); // as the intro does
         QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
         QVERIFY(p.mp1.bestand().endsWith(QLatin1String("/Geluid/universe.mid")));
         QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
@@ -56,7 +56,7 @@ private slots:
         Scherm* start = p.start();
         QTest::keyClicks(p.control(QStringLiteral("txtNaam")), QStringLiteral("Anna"));
         for (const QString& knop : weg)
-            p.klik(knop);
+            QVERIFY(p.klik(knop));
         QCOMPARE(p.getoond(), start);
         QCOMPARE(naamVak(p), QStringLiteral("Anna"));
     }
@@ -76,28 +76,32 @@ private slots:
         QFETCH(QString, bedankt);
         Testprogramma p;
         Scherm* start = p.start();
+        p.mp1.play();
+        p.mp2.play();
         QTest::keyClicks(p.control(QStringLiteral("txtNaam")), naam);
         p.antwoord = antwoord;
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         QCOMPARE(p.berichten, QStringList{QStringLiteral(
                                   "Spijtig - berichtje|Ben je zeker dat je wil stoppen ?")});
         if (!antwoord) {
             QCOMPARE(p.getoond(), start);
             QCOMPARE(naamVak(p), naam);
             QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
+            QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
             return;
         }
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frmEinde"));
         QCOMPARE(p.control<QLineEdit>(QStringLiteral("txtNaam2"))->text(), bedankt);
         QCOMPARE(p.control<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("Bedankt,  "));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
+        QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
         QVERIFY(!p.instantie(QStringLiteral("frmStart")));
     }
 
     void eindeNaDrieEnHalveSeconde() {
         Testprogramma p;
         p.start();
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         auto* timer = p.getoond()->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer && timer->isActive() && timer->isSingleShot());
         QCOMPARE(timer->interval(), 3500);
@@ -131,10 +135,11 @@ private slots:
     void muziekKnop() {
         Testprogramma p;
         p.start();
+        p.mp1.play();
         p.open(QStringLiteral("frmMenu2"));
-        p.klik(QStringLiteral("cmdMediaPlayer"));
+        QVERIFY(p.klik(QStringLiteral("cmdMediaPlayer")));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
-        p.klik(QStringLiteral("cmdMediaPlayer"));
+        QVERIFY(p.klik(QStringLiteral("cmdMediaPlayer")));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
     }
 
@@ -146,7 +151,7 @@ private slots:
         QVERIFY(zing);
         if (!QFile::exists(QCoreApplication::applicationDirPath() + "/Beeld3/zingen.gif"))
             QVERIFY(zing->beeld().isNull());
-        p.klik(QStringLiteral("cmdMenu1"));
+        QVERIFY(p.klik(QStringLiteral("cmdMenu1")));
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frmMenu"));
     }
 
@@ -249,6 +254,8 @@ private slots:
         QVERIFY(!Berichten::vraagJaNee(start, QStringLiteral("Ben je zeker dat je wil stoppen ?"),
                                        QStringLiteral("Spijtig - berichtje")));
         QVERIFY(bekeken);
+        if (QTest::currentTestFailed()) // in bekijk
+            return;
         bekeken = false;
         // The first box's event loop laid the window out again at the test screen's size.
         start->resize(venster);
@@ -264,6 +271,8 @@ private slots:
                                 QStringLiteral("Hiervoor moet je naar het programma Tralalino 1."),
                                 QStringLiteral("Sorry ! Een ander programma nodig. Lees even !")));
         QVERIFY(bekeken);
+        if (QTest::currentTestFailed()) // in bekijk
+            return;
 
         // Arial 9.75 for the agreement, as every other text of the design, scaled.
         Scherm* gebruik = p.open(QStringLiteral("frmGebruik"));

@@ -91,6 +91,7 @@ private:
         m_p = std::make_unique<Testprogramma>();
         Berichten::antwoordVoorTest({}); // real boxes, answered by the walk
         m_p->start();
+        m_p->mp1.play(); // as the program starts: with the background music
         m_naam.clear();
         ++m_sessies;
     }

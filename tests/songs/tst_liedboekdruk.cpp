@@ -108,6 +108,8 @@ private slots:
 
         // Deterministic: the same book gives the same bytes, dated SOURCE_DATE_EPOCH.
         schrijf(m_map.filePath(QStringLiteral("nogmaals.pdf")));
+        if (QTest::currentTestFailed())
+            return;
         QFile nogmaals(m_map.filePath(QStringLiteral("nogmaals.pdf")));
         QVERIFY(nogmaals.open(QIODevice::ReadOnly));
         QVERIFY(nogmaals.readAll() == bytes);

@@ -63,14 +63,14 @@ QString tempoNotitie(Scherm* s) {
     return notitie && notitie->isVisible() ? notitie->text() : QString();
 }
 
-// A key as a child presses it, on whatever has the focus on the shown screen.
-void druk(Testprogramma& p, Qt::Key toets, Qt::KeyboardModifiers extra = {}) {
-    // The program's window is the active one, as on the child's desktop.
-    QWidget* venster = p.getoond()->window();
-    venster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(venster));
+// A key as a child presses it, on whatever has the focus on the shown screen. False when the
+// program's window could not be made the active one, as it is on the child's desktop.
+[[nodiscard]] bool druk(Testprogramma& p, Qt::Key toets, Qt::KeyboardModifiers extra = {}) {
+    if (!maakActief(p.getoond()))
+        return false;
     QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : p.getoond();
     QTest::keyClick(doel, toets, extra);
+    return true;
 }
 
 QStringList zichtbareMerken(Scherm* s) {
@@ -298,7 +298,7 @@ private slots:
                 .arg(stoptMuziek ? QStringLiteral("stop MediaPlayer1; ") : QString(),
                      QLatin1String(lijst->geluidsmap));
         for (int n : {eerste, tweede, tweede}) {
-            p.klik(naamVan(n));
+            QVERIFY(p.klik(naamVan(n)));
             QCOMPARE(spoorTekst(p), speel.arg(QLatin1String(lijst->liedje(n).bestand)));
             QCOMPARE(zichtbareMerken(s), QStringList{Liedjeslijst::merkteken(n)});
             QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
@@ -315,7 +315,7 @@ private slots:
         }
         // Its marker stays while the background music is switched.
         if (s->findChild<QPushButton*>(QStringLiteral("cmdMediaPlayer"))) {
-            p.klik(QStringLiteral("cmdMediaPlayer"));
+            QVERIFY(p.klik(QStringLiteral("cmdMediaPlayer")));
             QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt); // both players sound together
             QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
             QCOMPARE(zichtbareMerken(s), QStringList{Liedjeslijst::merkteken(tweede)});
@@ -328,11 +328,11 @@ private slots:
     void merktekenAchterInfo() {
         Testprogramma p;
         Scherm* s = bereik(p, QStringLiteral("frmDeuntje1"));
-        p.klik(QStringLiteral("lbl03"));
-        p.klik(QStringLiteral("cmdInfo"));
+        QVERIFY(p.klik(QStringLiteral("lbl03")));
+        QVERIFY(p.klik(QStringLiteral("cmdInfo")));
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frmInfo"));
         QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         QCOMPARE(p.getoond(), s);
         QCOMPARE(zichtbareMerken(s), QStringList{QStringLiteral("img03")});
         QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
@@ -349,11 +349,11 @@ private slots:
         QFETCH(QString, scherm);
         Testprogramma p;
         Scherm* s = bereik(p, scherm);
-        p.klik(QStringLiteral("lbl07"));
-        p.klik(QStringLiteral("lbl02"));
+        QVERIFY(p.klik(QStringLiteral("lbl07")));
+        QVERIFY(p.klik(QStringLiteral("lbl02")));
         QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
         QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         QCOMPARE(p.getoond()->soort(), scherm);
         QVERIFY(p.getoond() != s);
         QCOMPARE(zichtbareMerken(p.getoond()), QStringList());
@@ -416,13 +416,13 @@ private slots:
             {Qt::Key_Minus, {}, 75},
         };
         for (const auto& stap : stappen) {
-            druk(p, stap.toets, stap.extra);
+            QVERIFY(druk(p, stap.toets, stap.extra));
             QCOMPARE(p.mp2.tempo(), stap.tempo);
             QCOMPARE(tempoNotitie(s),
                      stap.tempo == 100 ? QString() : QStringLiteral("tempo %1 %").arg(stap.tempo));
         }
         // A new play keeps the tempo.
-        p.klik(speel);
+        QVERIFY(p.klik(speel));
         QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
         QCOMPARE(p.mp2.tempo(), 75);
         QCOMPARE(tempoNotitie(s), QStringLiteral("tempo 75 %"));
@@ -436,7 +436,7 @@ private slots:
         Testprogramma q;
         Scherm* lijst = bereik(q, QStringLiteral("frmFeestspel2"));
         QVERIFY(!lijst->findChild<QLabel*>(QStringLiteral("lblTempo")));
-        druk(q, Qt::Key_Minus);
+        QVERIFY(druk(q, Qt::Key_Minus));
         QCOMPARE(q.mp2.tempo(), 100);
     }
 
@@ -459,18 +459,18 @@ private slots:
         QFETCH(QString, daarna);
         Testprogramma p;
         Scherm* s = bereik(p, scherm);
-        druk(p, Qt::Key_Minus);
-        druk(p, Qt::Key_Minus);
+        QVERIFY(druk(p, Qt::Key_Minus));
+        QVERIFY(druk(p, Qt::Key_Minus));
         for (const QString& k : kliks) {
             QCOMPARE(p.mp2.tempo(), 50);
-            p.klik(k);
+            QVERIFY(p.klik(k));
         }
         QCOMPARE(p.getoond()->soort(), daarna);
         QCOMPARE(p.mp2.tempo(), 100);
         QCOMPARE(tempoNotitie(p.getoond()), QString());
         if (daarna == u"frmInfo") {
             QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
-            p.klik(QStringLiteral("cmdEinde"));
+            QVERIFY(p.klik(QStringLiteral("cmdEinde")));
             QCOMPARE(p.getoond(), s);
             QCOMPARE(tempoNotitie(s), QString());
         }
@@ -582,7 +582,7 @@ private slots:
         bereik(p, scherm);
         for (const QString& k : kliks) {
             p.spoor.clear();
-            p.klik(k);
+            QVERIFY(p.klik(k));
         }
         QCOMPARE(spoorTekst(p), spoor);
         QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
@@ -600,11 +600,11 @@ private slots:
         bereik(p, QStringLiteral("frmSintkerst"));
         if (ervoor == MediaSpeler::Speelt)
             p.mp1.play();
-        p.klik(QStringLiteral("lbl01"));
+        QVERIFY(p.klik(QStringLiteral("lbl01")));
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frm3Luister"));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Gestopt);
-        p.klik(QStringLiteral("cmdKort"));
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdKort")));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         QCOMPARE(p.getoond()->soort(), QStringLiteral("frmSintkerst"));
         QCOMPARE(p.mp1.playState(), MediaSpeler::Speelt);
         QCOMPARE(p.mp2.playState(), MediaSpeler::Gestopt);
@@ -620,13 +620,13 @@ private slots:
         auto* cmdTekst = s->findChild<QPushButton*>(QStringLiteral("cmdTekst"));
         QCOMPARE(s->ontwerpVan(cmdNoten), s->ontwerpVan(cmdTekst));
         QVERIFY(tekst->isVisible() && !noten->isVisible());
-        p.klik(QStringLiteral("cmdZang"));
+        QVERIFY(p.klik(QStringLiteral("cmdZang")));
         p.spoor.clear();
-        p.klik(QStringLiteral("cmdNoten"));
+        QVERIFY(p.klik(QStringLiteral("cmdNoten")));
         QVERIFY(!tekst->isVisible() && noten->isVisible());
         QVERIFY(cmdTekst->isVisible() && cmdTekst->isEnabled() && !cmdNoten->isVisible() &&
                 !cmdNoten->isEnabled());
-        p.klik(QStringLiteral("cmdTekst"));
+        QVERIFY(p.klik(QStringLiteral("cmdTekst")));
         QVERIFY(tekst->isVisible() && !noten->isVisible());
         QVERIFY(cmdNoten->isVisible() && !cmdTekst->isVisible() && !cmdTekst->isEnabled());
         QCOMPARE(spoorTekst(p), QString());
@@ -651,14 +651,14 @@ private slots:
         p.schermen->verberg(start);
         QVERIFY(s->findChild<Prent*>(QStringLiteral("imgPrent"))->beeld().isNull());
         QVERIFY(s->findChild<Prent*>(QStringLiteral("imgNoten"))->beeld().isNull());
-        p.klik(QStringLiteral("cmdNoten"));
-        p.klik(QStringLiteral("cmdLang"));
-        p.klik(QStringLiteral("cmdEinde"));
+        QVERIFY(p.klik(QStringLiteral("cmdNoten")));
+        QVERIFY(p.klik(QStringLiteral("cmdLang")));
+        QVERIFY(p.klik(QStringLiteral("cmdEinde")));
         Scherm* lijst = p.getoond();
         QCOMPARE(lijst->soort(), QStringLiteral("frmFeestspel"));
         QVERIFY(lijst->findChild<Prent*>(QStringLiteral("imgZing"))->beeld().isNull());
         QVERIFY(!lijst->findChild<Prent*>(QStringLiteral("img06"))->beeld().isNull());
-        p.klik(QStringLiteral("lbl06"));
+        QVERIFY(p.klik(QStringLiteral("lbl06")));
         QCOMPARE(zichtbareMerken(lijst), QStringList{QStringLiteral("img06")});
         QVERIFY(p.berichten.isEmpty());
     }

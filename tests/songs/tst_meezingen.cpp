@@ -199,10 +199,15 @@ struct EchtLuisteren {
         QDir::setCurrent(vorige);
     }
     // Presses the button and renders block by block until the song ends, following the player
-    // after every block as the screen's timer does; blok gets the song's time heard so far.
-    void speel(QPushButton* knop, const std::function<void(double)>& blok) {
+    // after every block as the screen's timer does; blok gets the song's time heard so far and
+    // may check it. False when the song did not play, did not end, or a check in blok failed
+    // (which stops the play there).
+    [[nodiscard]] bool speel(QPushButton* knop, const std::function<void(double)>& blok) {
         knop->click();
-        QCOMPARE(menger.MediaPlayer2().playState(), MediaSpeler::Speelt);
+        if (menger.MediaPlayer2().playState() != MediaSpeler::Speelt) {
+            qWarning("the song does not play");
+            return false;
+        }
         menger.wachtOpKlanken();
         std::vector<float> uit(2 * Blok);
         long frames = 0;
@@ -220,8 +225,14 @@ struct EchtLuisteren {
             }
             scherm->volgSpeler();
             blok(frames / Rate - nulpunt);
+            if (QTest::currentTestFailed())
+                return false;
         }
-        QVERIFY(frames < 200L * Menger::Samplerate);
+        if (frames >= 200L * Menger::Samplerate) {
+            qWarning("the song did not end");
+            return false;
+        }
+        return true;
     }
 };
 } // namespace
@@ -406,7 +417,7 @@ private slots:
         p.spoor.clear();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                                                "tijden .*kapoentje.tijden.* ontbreekt")));
-        p.klik(QStringLiteral("cmdZang"));
+        QVERIFY(p.klik(QStringLiteral("cmdZang")));
         QCOMPARE(p.spoor.join(QStringLiteral("; ")).replace(map.path(), QStringLiteral(".")),
                  QStringLiteral("stop MediaPlayer2; setFile MediaPlayer2 ./Geluid3/kapoentje.mp3; "
                                 "play MediaPlayer2"));
@@ -435,7 +446,7 @@ private slots:
         std::vector<int> volgorde;
         std::vector<std::pair<double, int>> verloop; // -1: no line lit
         e.menger.MediaPlayer2().zetTempo(tempo);
-        e.speel(e.scherm->cmdZang, [&](double gehoord) {
+        QVERIFY(e.speel(e.scherm->cmdZang, [&](double gehoord) {
             const double t = gehoord * tempo / 100; // in the song's time
             const auto regel = e.scherm->verlichteRegel();
             verloop.emplace_back(t, regel.value_or(-1));
@@ -446,7 +457,7 @@ private slots:
                 volgorde.push_back(*regel);
             const QString tekst = e.scherm->txtTekst->document()->findBlockByNumber(*regel).text();
             QVERIFY2(!tekst.trimmed().isEmpty(), qPrintable(QString::number(*regel)));
-        });
+        }));
         for (const Meezingen::Regel& r : tijden.regels) {
             QVERIFY2(eersteKeer.count(r.regel), qPrintable(QString::number(r.regel)));
             QVERIFY2(std::abs(eersteKeer[r.regel] - r.begin) <= 0.1,
@@ -483,7 +494,7 @@ private slots:
             QVERIFY(QRect(QPoint(0, 0), blad).contains(m.plaats));
         std::size_t volgende = 0; // the next bar expected
         bool voorspelLeeg = true;
-        e.speel(s->cmdKort, [&](double t) {
+        QVERIFY(e.speel(s->cmdKort, [&](double t) {
             if (t < tijden.maten.front().begin - 0.05)
                 voorspelLeeg = voorspelLeeg && !s->maatMerk->isVisible();
             // Halfway through each bar, the marker stands on it.
@@ -497,7 +508,7 @@ private slots:
             QVERIFY(std::abs(s->maatMerk->x() - m.plaats.x() * f) <= 1);
             QVERIFY(std::abs(s->maatMerk->width() - m.plaats.width() * f) <= 1);
             ++volgende;
-        });
+        }));
         QVERIFY(voorspelLeeg);
         QCOMPARE(volgende, tijden.maten.size());
         QVERIFY(!s->maatMerk->isVisible()); // gone at the end
@@ -531,7 +542,7 @@ private slots:
         s->resize(venster);
         s->herschik();
         p.mp2.zetPositie(0); // as a real player reports right after play
-        p.klik(QStringLiteral("cmdZang"));
+        QVERIFY(p.klik(QStringLiteral("cmdZang")));
         const auto tijden = Meezingen::lees(QStringLiteral("Geluid3/zaksint.mp3"));
         QDir::setCurrent(vorige);
         QVERIFY(tijden && tijden->regels.size() >= 30);
@@ -606,14 +617,14 @@ private slots:
         QVERIFY(grepen.size() >= 200);
         std::map<std::size_t, double> gemerkt; // syllable -> when the screen first marked it
         std::size_t volgende = 0;
-        e.speel(e.scherm->cmdZang, [&](double t) {
+        QVERIFY(e.speel(e.scherm->cmdZang, [&](double t) {
             const auto merk = e.scherm->gemerkteLettergreep();
             for (std::size_t k = volgende; merk && k < grepen.size() && k < volgende + 3; ++k)
                 if (Luisterscherm::Merk{grepen[k].regel, grepen[k].van, grepen[k].tot} == *merk) {
                     gemerkt.try_emplace(k, t);
                     volgende = k;
                 }
-        });
+        }));
         QVERIFY(!e.scherm->gemerkteLettergreep()); // nothing stays marked at the end
         for (std::size_t k = 0; k < grepen.size(); ++k) {
             QVERIFY2(gemerkt.count(k),
@@ -699,7 +710,7 @@ private slots:
         std::vector<std::pair<double, Luisterscherm::Merk>> merken; // each change of the mark
         std::size_t maat = 0;
         int opMaat = 0;
-        e.speel(s->findChild<QPushButton*>(knop), [&](double t) {
+        QVERIFY(e.speel(s->findChild<QPushButton*>(knop), [&](double t) {
             if (const auto merk = s->gemerkteLettergreep();
                 merk && (merken.empty() || !(merken.back().second == *merk)))
                 merken.emplace_back(t, *merk);
@@ -711,7 +722,7 @@ private slots:
                 opMaat += std::abs(s->maatMerk->x() - tijden.maten[maat].plaats.x() * f) <= 1;
                 ++maat;
             }
-        });
+        }));
         QCOMPARE(maat, tijden.maten.size());
         QCOMPARE(opMaat, int(maat));
         QCOMPARE(merken.size(), tijden.lettergrepen.size());

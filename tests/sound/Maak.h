@@ -4,10 +4,10 @@
 
 #include "sound/Menger.h"
 #include "sound/MidiBestand.h"
+#include "tests/support/Bestanden.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -104,13 +104,9 @@ inline QByteArray maakWav(int rate, int frames) {
     return d;
 }
 
-inline bool schrijf(const QString& pad, const QByteArray& data) {
-    QFile f(pad);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
 // A 16-bit stereo WAV of rendered audio (interleaved stereo float), for outside tools.
-inline bool schrijfWav(const QString& pad, const std::vector<float>& stereo, int rate) {
+[[nodiscard]] inline bool schrijfWav(const QString& pad, const std::vector<float>& stereo,
+                                     int rate) {
     QByteArray d = wavKop(rate, 2, quint32(stereo.size()));
     for (float v : stereo)
         voegSampleToe(d, qint16(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767)));

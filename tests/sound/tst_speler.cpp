@@ -168,6 +168,8 @@ private slots:
             QVERIFY(piek(noot.data(), noot.size()) > 0.01);
         };
         stopEnSpeel(menger.MediaPlayer2());
+        if (QTest::currentTestFailed())
+            return;
         render(menger, 2.5); // the organ's tail has died away in the spare
         stopEnSpeel(menger.MediaPlayer1());
     }

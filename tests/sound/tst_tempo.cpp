@@ -190,34 +190,40 @@ private slots:
         menger.wachtOpKlanken();
         double vorige = 0;
         double grootsteStap = 0;
+        // Plays on; false, with a warning, when the position goes back.
         const auto speelVoort = [&](double seconden) {
             float blok[2 * Blok];
             for (int i = 0; i < seconden * Rate / Blok; ++i) {
                 menger.render(blok, Blok);
                 const double p = speler.positie();
                 grootsteStap = std::max(grootsteStap, p - vorige);
-                QVERIFY2(p >= vorige, qPrintable(QStringLiteral("%1 after %2").arg(p).arg(vorige)));
+                if (p < vorige) {
+                    qWarning("position %g after %g", p, vorige);
+                    return false;
+                }
                 vorige = p;
             }
+            return true;
         };
-        speelVoort(1);
+        QVERIFY(speelVoort(1));
         QVERIFY(std::abs(speler.positie() - 1) < 0.01);
         speler.zetTempo(50);
         QCOMPARE(speler.tempo(), 50);
         nieuw = 0;
         telNieuw = true;
-        speelVoort(2);
+        const bool voort = speelVoort(2);
         telNieuw = false;
+        QVERIFY(voort);
         if (TEMPO_EIGEN_NEW)
             QCOMPARE(nieuw.load(), 0L);
         QVERIFY2(std::abs(speler.positie() - 2) < 0.05,
                  qPrintable(QString::number(speler.positie())));
         speler.zetTempo(75);
-        speelVoort(4.0 / 3);
+        QVERIFY(speelVoort(4.0 / 3));
         QVERIFY2(std::abs(speler.positie() - 3) < 0.05,
                  qPrintable(QString::number(speler.positie())));
         speler.zetTempo(100);
-        speelVoort(1);
+        QVERIFY(speelVoort(1));
         QVERIFY2(std::abs(speler.positie() - 4) < 0.05,
                  qPrintable(QString::number(speler.positie())));
         // No more than a block of the file at a time.

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -47,10 +48,14 @@ struct Testprogramma {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Opens the start screen as the intro would, with both players stopped afterwards so that
-    // a test starts from a known state.
+    // Opens the start screen as the intro would, then stops both players as the start screen
+    // does when it closes, so that a test starts from a known state: nothing playing, the
+    // background music still loaded, the trace empty.
     Scherm* start() {
         Scherm* s = schermen->OpenScherm(QStringLiteral("frmStart"), false);
+        mp1.stop();
+        mp2.stop();
+        spoor.clear();
         return s;
     }
     Scherm* open(const QString& soort) { return schermen->OpenScherm(soort); }
@@ -62,13 +67,18 @@ struct Testprogramma {
         return getoond() ? getoond()->findChild<T*>(naam) : nullptr;
     }
     // Clicks a button or clickable label of the shown screen, as a child would with the mouse.
-    void klik(const QString& naam) {
+    // False, with a warning that names the control, when there is no such control or it cannot
+    // be used; callers write QVERIFY(p.klik(...)) so that the test stops there.
+    [[nodiscard]] bool klik(const QString& naam) {
         QWidget* w = control(naam);
-        QVERIFY2(w, qPrintable(QStringLiteral("no control ") + naam));
-        QVERIFY2(w->isVisible() && w->isEnabled(),
-                 qPrintable(naam + QStringLiteral(" not usable")));
+        if (!w || !w->isVisible() || !w->isEnabled()) {
+            qWarning().noquote() << (w ? naam + QStringLiteral(" not usable")
+                                       : QStringLiteral("no control ") + naam);
+            return false;
+        }
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
     }
     // The trace since the last call, without the steps that do not steer a move.
     QStringList stappen() {

@@ -24,7 +24,7 @@ inline bool drukToegankelijk(QWidget* w) {
 
 // Makes the window of a screen the active one, so that focus changes reach its controls as
 // events, as they do on a desktop.
-inline bool maakActief(QWidget* scherm) {
+[[nodiscard]] inline bool maakActief(QWidget* scherm) {
     QWidget* venster = scherm->window();
     venster->activateWindow();
     return QTest::qWaitForWindowActive(venster);
@@ -61,7 +61,7 @@ inline QMessageBox* bovensteBox() {
 }
 
 // Answers the box on top with one of its buttons, as a click would.
-inline bool beantwoord(QMessageBox::StandardButton knop) {
+[[nodiscard]] inline bool beantwoord(QMessageBox::StandardButton knop) {
     QMessageBox* box = bovensteBox();
     QAbstractButton* b = box ? box->button(knop) : nullptr;
     if (!b)
