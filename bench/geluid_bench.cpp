@@ -82,6 +82,12 @@ double nu() {
     return std::chrono::duration<double>(Klok::now().time_since_epoch()).count();
 }
 
+// Polls until klaar, at most 5 s from begin.
+template <typename Klaar> void wachtTot(Klaar klaar, double begin) {
+    while (!klaar() && nu() - begin < 5)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
 double cpuTijd() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -677,12 +683,10 @@ int main(int argc, char** argv) {
             speler.play();
             const double overgedragen = nu();
             aanroep.push_back(overgedragen - begin);
-            while (speler.laadtKlanken() && nu() - begin < 5)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            wachtTot([&] { return !speler.laadtKlanken(); }, begin);
             const double geladen = nu();
             laden.push_back(geladen - overgedragen);
-            while (meting.wacht.load() && nu() - begin < 5)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            wachtTot([&] { return !meting.wacht.load(); }, begin);
             vertraging.push_back(meting.eersteGeluid.load() - geladen);
         }
         speler.stop();
@@ -708,22 +712,19 @@ int main(int argc, char** argv) {
             vers += menger.klankbank().isGeladen(0, prog) ? 0 : 1;
             const double gegeven = nu();
             speler.setFile(bestand);
-            while (speler.bereidtVoor() && nu() - gegeven < 5)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            wachtTot([&] { return !speler.bereidtVoor(); }, gegeven);
             voorbereiden.push_back(nu() - gegeven);
             meting.wacht.store(true);
             const double begin = nu();
             speler.play();
-            while (meting.wacht.load() && nu() - begin < 5)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            wachtTot([&] { return !meting.wacht.load(); }, begin);
             naHandOver.push_back(meting.eersteGeluid.load() - begin);
         }
         speler.stop();
         if (!nieuw.empty()) {
-            const size_t n = nieuw.size();
             std::printf("| a fresh hand-over (%zu programs, %d not loaded at setFile): |  |  |  "
                         "| |\n",
-                        n, vers);
+                        nieuw.size(), vers);
             rij("setFile to its presets loaded (the loader thread)", voorbereiden);
             rij("then play() to the first non-silent sample", naHandOver);
         }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <malloc.h>
 
 namespace tralalino {
 
@@ -162,12 +163,12 @@ void Klankbank::Greep::laatLos() noexcept {
         preset->houders.fetch_sub(1, std::memory_order_release);
 }
 
-Klankbank::Greep Klankbank::laad(const QList<std::pair<int, int>>& klanken) {
+Klankbank::Greep Klankbank::laad(const QList<std::pair<int, int>>& klanken, Greep* vervangt) {
     Q_ASSERT(!draadrol::opAudiokant());
     Greep greep;
     std::lock_guard lock(slot_);
     if (soundfont_) {
-        laadOnderSlot(klanken, greep);
+        laadOnderSlot(klanken, greep, vervangt);
     } else {
         for (const auto& klank : klanken)
             if (!gevraagd_.contains(klank))
@@ -176,7 +177,7 @@ Klankbank::Greep Klankbank::laad(const QList<std::pair<int, int>>& klanken) {
     return greep;
 }
 
-Klankbank::Greep Klankbank::laadVan(const QString& midi) {
+Klankbank::Greep Klankbank::laadVan(const QString& midi, Greep* vervangt) {
     // Only a regular file: a FIFO in its place would block the reading thread for good. The
     // header first, so that an MP3 is not read for nothing.
     QFile bestand(midi);
@@ -184,7 +185,7 @@ Klankbank::Greep Klankbank::laadVan(const QString& midi) {
         bestand.peek(4) != "MThd")
         return {};
     const MidiBestand gelezen = leesMidi(bestand.readAll());
-    return gelezen.bruikbaar ? laad(klanken(gelezen.data)) : Greep{};
+    return gelezen.bruikbaar ? laad(klanken(gelezen.data), vervangt) : Greep{};
 }
 
 std::optional<Klankbank::Greep>
@@ -232,7 +233,8 @@ Klankbank::Preset* Klankbank::kies(const std::pair<int, int>& klank) const {
     return nullptr;
 }
 
-void Klankbank::laadOnderSlot(const QList<std::pair<int, int>>& klanken, Greep& greep) {
+void Klankbank::laadOnderSlot(const QList<std::pair<int, int>>& klanken, Greep& greep,
+                              Greep* vervangt) {
     // Held first, so that the clean-up leaves them; cleaned up before loading, so that the
     // samples that go make room for the ones that come.
     for (const auto& klank : klanken) {
@@ -241,6 +243,8 @@ void Klankbank::laadOnderSlot(const QList<std::pair<int, int>>& klanken, Greep& 
             greep.presets_.push_back(preset);
         }
     }
+    if (vervangt)
+        vervangt->laatLos();
     ruimOpOnderSlot();
     for (Preset* preset : greep.presets_) {
         if (preset->geladen.load(std::memory_order_relaxed) ||
@@ -253,6 +257,7 @@ void Klankbank::laadOnderSlot(const QList<std::pair<int, int>>& klanken, Greep& 
 }
 
 void Klankbank::ruimOpOnderSlot() {
+    bool weg = false;
     for (auto& [klank, preset] : presets_) {
         // Acquire: pairs with the release of the last Greep that let it go.
         if (!preset->geladen.load(std::memory_order_relaxed) ||
@@ -261,7 +266,12 @@ void Klankbank::ruimOpOnderSlot() {
         preset->geladen.store(false, std::memory_order_relaxed);
         fluid_synth_unpin_preset(lader_, laderId_, klank.first, klank.second);
         --geladen_;
+        weg = true;
     }
+    // Most samples are smaller than the mmap threshold: freed, they stay in the heap, between
+    // what is still in use, until the heap is trimmed.
+    if (weg)
+        malloc_trim(0);
 }
 
 int Klankbank::geladen() const {

@@ -64,9 +64,11 @@ public:
     // with the one FluidSynth takes in its place when the soundfont lacks it, are in memory
     // when this returns, and held by what it returns; before open they load once open runs,
     // and stay.
-    Greep laad(const QList<std::pair<int, int>>& klanken);
+    // vervangt: let go once the new ones are held, before the clean-up, so that what it held
+    // alone makes room for them and what both hold stays.
+    Greep laad(const QList<std::pair<int, int>>& klanken, Greep* vervangt = nullptr);
     // The same for the presets of a MIDI file on disk; nothing for a file that is not one.
-    Greep laadVan(const QString& midi);
+    Greep laadVan(const QString& midi, Greep* vervangt = nullptr);
     // The user-interface thread: the same, but only when all of them are in memory already and
     // no load is under way, so that it never waits; else nothing.
     std::optional<Greep> neemAlsGeladen(const QList<std::pair<int, int>>& klanken);
@@ -85,7 +87,8 @@ public:
 private:
     Preset* kies(const std::pair<int, int>& klank) const;
     // With slot_ held: holds and loads klanken; unloads what nothing holds.
-    void laadOnderSlot(const QList<std::pair<int, int>>& klanken, Greep& greep);
+    void laadOnderSlot(const QList<std::pair<int, int>>& klanken, Greep& greep,
+                       Greep* vervangt = nullptr);
     void ruimOpOnderSlot();
 
     mutable std::mutex slot_;

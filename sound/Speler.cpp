@@ -420,11 +420,14 @@ void Speler::laadVerder() {
         const QString pad = bestand ? v.bestand : v.lijst.takeFirst();
         const uint32_t lijstNummer = v.lijstNummer;
         v.bestandTeLaden = v.bestandTeLaden && !bestand;
+        // The set file's presets make room for those of the next one: held only by the loader
+        // thread meanwhile, and let go inside the load (what both hold stays loaded).
+        Klankbank::Greep vorig = bestand ? std::move(v.vanBestand) : Klankbank::Greep{};
         lock.unlock();
-        Klankbank::Greep greep = klankbank_->laadVan(pad);
+        ruimOp(); // plays that have rung out since let go too
+        Klankbank::Greep greep = klankbank_->laadVan(pad, &vorig);
         lock.lock();
         bereidBezig_ = false;
-        // The one it replaces goes after: what both hold stays loaded.
         if (bestand)
             v.vanBestand = std::move(greep);
         else if (lijstNummer == v.lijstNummer)
