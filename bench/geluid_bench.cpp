@@ -79,8 +79,22 @@ QByteArray maakStuk(int seconden) {
     return maakSmf(std::move(lijst));
 }
 
+// One row of a table of times: median, 90 % and max, in ms.
+void rij(const char* wat, std::vector<double>& tijden) {
+    std::sort(tijden.begin(), tijden.end());
+    const size_t n = tijden.size();
+    std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | |\n", wat, 1000 * tijden[n / 2],
+                1000 * tijden[n * 9 / 10], 1000 * tijden.back());
+}
+
 double nu() {
     return std::chrono::duration<double>(Klok::now().time_since_epoch()).count();
+}
+
+// Polls until klaar, at most 5 s from begin.
+template <typename Klaar> void wachtTot(Klaar klaar, double begin) {
+    while (!klaar() && nu() - begin < 5)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 double cpuTijd() {
@@ -678,26 +692,50 @@ int main(int argc, char** argv) {
             speler.play();
             const double overgedragen = nu();
             aanroep.push_back(overgedragen - begin);
-            while (speler.laadtKlanken() && nu() - begin < 5)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            wachtTot([&] { return !speler.laadtKlanken(); }, begin);
             const double geladen = nu();
             laden.push_back(geladen - overgedragen);
-            while (meting.wacht.load() && nu() - begin < 5)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            wachtTot([&] { return !meting.wacht.load(); }, begin);
             vertraging.push_back(meting.eersteGeluid.load() - geladen);
         }
         speler.stop();
         if (!nieuw.empty()) {
             const size_t n = nieuw.size();
-            const auto rij = [n](const char* wat, std::vector<double>& tijden) {
-                std::sort(tijden.begin(), tijden.end());
-                std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | |\n", wat, 1000 * tijden[n / 2],
-                            1000 * tijden[n * 9 / 10], 1000 * tijden.back());
-            };
             std::printf("| a program not loaded yet (%zu programs): |  |  |  | |\n", n);
             rij("the play() call (the user-interface thread)", aanroep);
             rij("play() return to its samples loaded (the loader thread)", laden);
             rij("samples loaded (hand-over) to the first non-silent sample", vertraging);
+        }
+
+        // The same programs handed over first: setFile, then play() once the player reports
+        // the file's presets loaded, timed from play() to the first non-silent sample. Before
+        // each, what the plays above held is let go and unloaded.
+        std::vector<double> voorbereiden;
+        std::vector<double> naHandOver;
+        int vers = 0;
+        for (const int prog : nieuw) {
+            const QString bestand = pad("nieuw.mid") + QString::number(prog);
+            speler.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            menger.ruimOp();
+            vers += menger.klankbank().isGeladen(0, prog) ? 0 : 1;
+            const double gegeven = nu();
+            speler.setFile(bestand);
+            wachtTot([&] { return !speler.bereidtVoor(); }, gegeven);
+            voorbereiden.push_back(nu() - gegeven);
+            meting.wacht.store(true);
+            const double begin = nu();
+            speler.play();
+            wachtTot([&] { return !meting.wacht.load(); }, begin);
+            naHandOver.push_back(meting.eersteGeluid.load() - begin);
+        }
+        speler.stop();
+        if (!nieuw.empty()) {
+            std::printf("| a fresh hand-over (%zu programs, %d not loaded at setFile): |  |  |  "
+                        "| |\n",
+                        nieuw.size(), vers);
+            rij("setFile to its presets loaded (the loader thread)", voorbereiden);
+            rij("then play() to the first non-silent sample", naHandOver);
         }
     }
 

@@ -179,6 +179,7 @@ struct Geluid::Binnen {
                 menger.wekker().wacht();
             if (einde.load(std::memory_order_acquire))
                 return;
+            menger.ruimOp();
             if (weggevallen() || (verloren && stilleDriver && apparaat))
                 herstel();
             if (apparaat && menger.langStil())

@@ -96,6 +96,11 @@ public:
         if (doel_)
             doel_->setFile(pad);
     }
+    void bereidVoor(const QStringList& paden) override {
+        voorbereid_ = paden;
+        if (doel_)
+            doel_->bereidVoor(paden);
+    }
     void play() override {
         if (doel_)
             doel_->play();
@@ -122,6 +127,8 @@ public:
 
     void verbind(MediaSpeler& doel) {
         doel_ = &doel;
+        if (!voorbereid_.isEmpty())
+            doel_->bereidVoor(voorbereid_);
         if (!bestand_.isEmpty())
             doel_->setFile(bestand_);
         doel_->zetTempo(tempo_);
@@ -137,6 +144,7 @@ public:
 private:
     MediaSpeler* doel_ = nullptr;
     QString bestand_;
+    QStringList voorbereid_;
     int tempo_ = 100;
     bool speelt_ = false;
     bool stil_ = false;

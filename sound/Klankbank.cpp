@@ -1,7 +1,12 @@
 #include "sound/Klankbank.h"
 
+#include "sound/Draadrol.h"
+#include "sound/MidiBestand.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <atomic>
+#include <malloc.h>
 
 namespace tralalino {
 
@@ -15,7 +20,10 @@ std::atomic<unsigned> stemId{0x80000000u};
 struct Klankbank::Preset {
     fluid_preset_t* binnen = nullptr; // FluidSynth's, with the zones and the samples
     fluid_preset_t* buiten = nullptr; // ours, which a channel selects
-    std::atomic<bool> geladen{false}; // its samples are in memory, for good
+    // Its samples are in memory: set after they are (release), read by the audio thread before
+    // a note (acquire).
+    std::atomic<bool> geladen{false};
+    std::atomic<int> houders{0}; // Greeps that hold it
 };
 
 namespace {
@@ -39,6 +47,7 @@ int presetNummer(fluid_preset_t* p) {
 // Audio thread. A preset whose samples are not there stays silent: loading here would hold
 // up the output for longer than a period.
 int presetNootAan(fluid_preset_t* p, fluid_synth_t* synth, int kanaal, int toon, int sterkte) {
+    Q_ASSERT(draadrol::opAudiokant());
     Preset* preset = van(p);
     if (!preset->geladen.load(std::memory_order_acquire))
         return FLUID_OK;
@@ -133,22 +142,84 @@ bool Klankbank::open(const QString& pad) {
     }
     std::lock_guard lock(slot_);
     soundfont_ = buiten;
-    for (const auto& klank : std::exchange(gevraagd_, {}))
-        laadOnderSlot(klank);
+    Greep vast;
+    laadOnderSlot(std::exchange(gevraagd_, {}), vast);
+    vast_.push_back(std::move(vast));
     return true;
 }
 
-void Klankbank::laad(const QList<std::pair<int, int>>& klanken) {
-    std::lock_guard lock(slot_);
-    for (const auto& klank : klanken) {
-        if (soundfont_)
-            laadOnderSlot(klank);
-        else if (!gevraagd_.contains(klank))
-            gevraagd_.append(klank);
+Klankbank::Greep& Klankbank::Greep::operator=(Greep&& ander) noexcept {
+    if (this != &ander) {
+        laatLos();
+        presets_ = std::exchange(ander.presets_, {});
     }
+    return *this;
 }
 
-void Klankbank::laadOnderSlot(const std::pair<int, int>& klank) {
+void Klankbank::Greep::laatLos() noexcept {
+    Q_ASSERT(!draadrol::opAudiokant());
+    // Release: what the holder did with the samples comes before the clean-up that sees 0.
+    for (Preset* preset : std::exchange(presets_, {}))
+        preset->houders.fetch_sub(1, std::memory_order_release);
+}
+
+Klankbank::Greep Klankbank::laad(const QList<std::pair<int, int>>& klanken, Greep* vervangt) {
+    Q_ASSERT(!draadrol::opAudiokant());
+    Greep greep;
+    std::lock_guard lock(slot_);
+    if (soundfont_) {
+        laadOnderSlot(klanken, greep, vervangt);
+    } else {
+        for (const auto& klank : klanken)
+            if (!gevraagd_.contains(klank))
+                gevraagd_.append(klank);
+    }
+    return greep;
+}
+
+Klankbank::Greep Klankbank::laadVan(const QString& midi, Greep* vervangt) {
+    // Only a regular file: a FIFO in its place would block the reading thread for good. The
+    // header first, so that an MP3 is not read for nothing.
+    QFile bestand(midi);
+    if (!QFileInfo(midi).isFile() || !bestand.open(QIODevice::ReadOnly) ||
+        bestand.peek(4) != "MThd")
+        return {};
+    const MidiBestand gelezen = leesMidi(bestand.readAll());
+    return gelezen.bruikbaar ? laad(klanken(gelezen.data), vervangt) : Greep{};
+}
+
+std::optional<Klankbank::Greep>
+Klankbank::neemAlsGeladen(const QList<std::pair<int, int>>& klanken) {
+    Q_ASSERT(!draadrol::opAudiokant());
+    std::unique_lock lock(slot_, std::try_to_lock);
+    if (!lock.owns_lock() || !soundfont_)
+        return std::nullopt;
+    Greep greep;
+    for (const auto& klank : klanken) {
+        Preset* preset = kies(klank);
+        if (!preset)
+            continue;
+        if (!preset->geladen.load(std::memory_order_relaxed))
+            return std::nullopt;
+        preset->houders.fetch_add(1, std::memory_order_relaxed);
+        greep.presets_.push_back(preset);
+    }
+    return greep;
+}
+
+void Klankbank::houdVast(Greep greep) {
+    std::lock_guard lock(slot_);
+    vast_.push_back(std::move(greep));
+}
+
+void Klankbank::ruimOp() {
+    Q_ASSERT(!draadrol::opAudiokant());
+    std::unique_lock lock(slot_, std::try_to_lock);
+    if (lock.owns_lock() && soundfont_)
+        ruimOpOnderSlot();
+}
+
+Klankbank::Preset* Klankbank::kies(const std::pair<int, int>& klank) const {
     // FluidSynth's choice when the soundfont lacks the preset: the drum kit 0 for a drum
     // bank, else the same program in bank 0, else bank 0's first.
     const auto [bank, programma] = klank;
@@ -156,23 +227,62 @@ void Klankbank::laadOnderSlot(const std::pair<int, int>& klank) {
         {bank, programma},
         bank == Trommelbank ? std::pair{Trommelbank, 0} : std::pair{0, programma},
         bank == Trommelbank ? std::pair{Trommelbank, 0} : std::pair{0, 0}};
-    for (const auto& keuze : keuzes) {
-        const auto it = presets_.find(keuze);
-        if (it == presets_.end())
-            continue;
-        Preset& preset = *it->second;
-        if (!preset.geladen.load(std::memory_order_relaxed) &&
-            fluid_synth_pin_preset(lader_, laderId_, keuze.first, keuze.second) == FLUID_OK) {
-            preset.geladen.store(true, std::memory_order_release);
-            ++geladen_;
+    for (const auto& keuze : keuzes)
+        if (const auto it = presets_.find(keuze); it != presets_.end())
+            return it->second.get();
+    return nullptr;
+}
+
+void Klankbank::laadOnderSlot(const QList<std::pair<int, int>>& klanken, Greep& greep,
+                              Greep* vervangt) {
+    // Held first, so that the clean-up leaves them; cleaned up before loading, so that the
+    // samples that go make room for the ones that come.
+    for (const auto& klank : klanken) {
+        if (Preset* preset = kies(klank)) {
+            preset->houders.fetch_add(1, std::memory_order_relaxed);
+            greep.presets_.push_back(preset);
         }
-        return;
     }
+    if (vervangt)
+        vervangt->laatLos();
+    ruimOpOnderSlot();
+    for (Preset* preset : greep.presets_) {
+        if (preset->geladen.load(std::memory_order_relaxed) ||
+            fluid_synth_pin_preset(lader_, laderId_, fluid_preset_get_banknum(preset->binnen),
+                                   fluid_preset_get_num(preset->binnen)) != FLUID_OK)
+            continue;
+        preset->geladen.store(true, std::memory_order_release);
+        ++geladen_;
+    }
+}
+
+void Klankbank::ruimOpOnderSlot() {
+    bool weg = false;
+    for (auto& [klank, preset] : presets_) {
+        // Acquire: pairs with the release of the last Greep that let it go.
+        if (!preset->geladen.load(std::memory_order_relaxed) ||
+            preset->houders.load(std::memory_order_acquire) > 0)
+            continue;
+        preset->geladen.store(false, std::memory_order_relaxed);
+        fluid_synth_unpin_preset(lader_, laderId_, klank.first, klank.second);
+        --geladen_;
+        weg = true;
+    }
+    // Most samples are smaller than the mmap threshold: freed, they stay in the heap, between
+    // what is still in use, until the heap is trimmed.
+    if (weg)
+        malloc_trim(0);
 }
 
 int Klankbank::geladen() const {
     std::lock_guard lock(slot_);
     return geladen_;
+}
+
+bool Klankbank::isGeladen(int bank, int programma) const {
+    std::lock_guard lock(slot_);
+    const auto it = presets_.find({bank, programma});
+    return it != presets_.end() && it->second->geladen.load(std::memory_order_relaxed);
 }
 
 } // namespace tralalino

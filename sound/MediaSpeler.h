@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tralalino {
 
@@ -13,8 +14,12 @@ public:
 
     virtual ~MediaSpeler() = default;
 
-    // The next play starts this file from its beginning.
+    // The next play starts this file from its beginning. What the file needs to sound starts
+    // loading now, so that a play some time after sounds at once.
     virtual void setFile(const QString& pad) = 0;
+    // For a screen that offers files to play: loads what they need to sound, ahead of their
+    // plays, and keeps it until the next call (an empty list lets it all go). Never blocks.
+    virtual void bereidVoor(const QStringList& paden) { (void)paden; }
     // Plays the set file; after a stop the same file sounds again from its beginning.
     virtual void play() = 0;
     // Silent at once; stopping a stopped player is harmless.

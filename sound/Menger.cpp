@@ -2,6 +2,7 @@
 
 #include "base/Logboek.h"
 #include "base/Paden.h"
+#include "sound/Draadrol.h"
 #include "sound/MidiBestand.h"
 #include "sound/Synthesizer.h"
 #include "sound/Tijdrekker.h"
@@ -90,11 +91,14 @@ QString Menger::laadSoundfont(const QString& soundfont) {
 }
 
 void Menger::laadKlankenVan(const QString& midi) {
-    QFile bestand(midi);
-    if (!QFileInfo(midi).isFile() || !bestand.open(QIODevice::ReadOnly))
-        return;
-    if (const MidiBestand gelezen = leesMidi(bestand.readAll()); gelezen.bruikbaar)
-        klankbank_.laad(klanken(gelezen.data));
+    klankbank_.houdVast(klankbank_.laadVan(midi));
+}
+
+void Menger::ruimOp() {
+    // The players first: what they let go of is unloaded at once.
+    speler1_.ruimOp();
+    speler2_.ruimOp();
+    klankbank_.ruimOp();
 }
 
 void Menger::heropen() noexcept {
@@ -109,6 +113,7 @@ bool Menger::heeftApparaatNodig() const noexcept {
 }
 
 void Menger::render(float* uit, int frames) noexcept {
+    [[maybe_unused]] const draadrol::Audiokant audiokant;
     if (afgesloten_.load(std::memory_order_acquire)) {
         std::memset(uit, 0, sizeof(float) * 2 * size_t(frames));
         return;

@@ -43,14 +43,20 @@ public:
     // The first General MIDI soundfont installed, or nothing.
     static QString zoekSoundfont();
 
-    // Off the audio thread: loads the presets that a MIDI file plays, ahead of its play. A file
-    // that cannot be read loads nothing, without a word: its play will say so.
+    // Off the audio thread: loads the presets that a MIDI file plays, ahead of its play, and
+    // keeps them for good (the background music). A file that cannot be read loads nothing,
+    // without a word: its play will say so.
     void laadKlankenVan(const QString& midi);
+    // Any thread but the audio thread, without waiting: lets go of the presets of plays whose
+    // synthesizers have rung out, and unloads what nothing holds any more. The sound engine's
+    // thread calls it each time it wakes.
+    void ruimOp();
     // Presets whose samples are in memory.
     int presetsGeladen() const { return klankbank_.geladen(); }
     const Klankbank& klankbank() const { return klankbank_; }
     // For tests and measurements that render by hand: waits until no play waits for its
-    // presets, so that the next block rendered is the first of each play.
+    // presets and no file handed over is still loading, so that the next block rendered is the
+    // first of each play.
     void wachtOpKlanken() {
         speler1_.wachtOpKlanken();
         speler2_.wachtOpKlanken();

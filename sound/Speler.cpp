@@ -2,6 +2,7 @@
 
 #include "base/Leesbestand.h"
 #include "base/Logboek.h"
+#include "sound/Draadrol.h"
 #include "sound/Klankbank.h"
 #include "sound/MidiBestand.h"
 #include "sound/Synthesizer.h"
@@ -14,8 +15,10 @@
 #include <cmath>
 #include <cstring>
 #include <fluidsynth.h>
+#include <iterator>
 #include <memory>
 #include <mpg123.h>
+#include <optional>
 #include <utility>
 
 namespace tralalino {
@@ -33,6 +36,11 @@ struct Speler::Bron {
     uint64_t gelezen = 0;    // frames decoded
     uint32_t generatie = 0;
     Bron* volgende = nullptr; // in the list of finished plays
+    // Its presets, held until the synthesizer that sounded it has rung out: set by the
+    // audio side at its end, with the number of the stop that ended it there.
+    Klankbank::Greep klanken;
+    Synthesizer* synth = nullptr;
+    uint32_t stop = 0;
 
     ~Bron() {
         if (mp3) {
@@ -42,9 +50,49 @@ struct Speler::Bron {
     }
 };
 
+struct Speler::Voorbereid {
+    // Under laadSlot_.
+    QString bestand; // from setFile
+    bool bestandTeLaden = false;
+    QStringList lijst; // from bereidVoor, still to load
+    uint32_t lijstNummer = 0;
+    Klankbank::Greep vanBestand;
+    std::vector<Klankbank::Greep> vanLijst;
+    // Those of the lists before, until the last one is in: what the lists share stays loaded.
+    std::vector<Klankbank::Greep> vorige;
+
+    bool werk() const { return bestandTeLaden || !lijst.isEmpty(); }
+};
+
 namespace {
 
 using Bron = Speler::Bron;
+
+// The play state with the generation of the play it belongs to, in one word, so that a store
+// of both is one store. Generations count on in the 24 bits that both words keep of them.
+constexpr uint32_t GeneratieMasker = 0xFFFFFF;
+constexpr uint32_t pakToestand(uint32_t generatie, int staat) {
+    return (generatie & GeneratieMasker) << 8 | uint32_t(staat & 0xff);
+}
+constexpr int staatVan(uint32_t toestand) {
+    return int(toestand & 0xff);
+}
+// How far a play has come, in hundredths of a frame, with its generation above.
+constexpr int GehoordBits = 40;
+constexpr uint64_t GehoordMasker = (uint64_t(1) << GehoordBits) - 1;
+constexpr uint64_t pakGehoord(uint32_t generatie, uint64_t honderdsten) {
+    return uint64_t(generatie & GeneratieMasker) << GehoordBits | (honderdsten & GehoordMasker);
+}
+constexpr uint32_t generatieVan(uint64_t gehoord) {
+    return uint32_t(gehoord >> GehoordBits);
+}
+constexpr uint64_t honderdstenVan(uint64_t gehoord) {
+    return gehoord & GehoordMasker;
+}
+static_assert(staatVan(pakToestand(0x1234567, MediaSpeler::Speelt)) == MediaSpeler::Speelt);
+static_assert(pakToestand(0x1234567, 0) == pakToestand(0x234567, 0));
+static_assert(generatieVan(pakGehoord(0x1234567, 42)) == 0x234567);
+static_assert(honderdstenVan(pakGehoord(7, GehoordMasker + 5)) == 4);
 
 // After the last tick a file has ended when its output has stayed below -60 dB for 50 ms
 // (release and reverb tails take a second or more to die out completely; the rest rings out
@@ -230,7 +278,8 @@ Bron* maakBron(const QString& naam, const QString& pad) {
 } // namespace
 
 Speler::Speler(QString naam, Wekker* wekker, Klankbank* klankbank)
-    : naam_(std::move(naam)), wekker_(wekker), klankbank_(klankbank) {
+    : naam_(std::move(naam)), wekker_(wekker), klankbank_(klankbank),
+      voorbereid_(std::make_unique<Voorbereid>()) {
     bibliothekenKlaar();
 }
 
@@ -246,45 +295,92 @@ Speler::~Speler() {
     beeindig();
     post(nullptr);
     ruimOp();
+    for (Bron* bron : naklinkend_)
+        delete bron;
 }
 
 void Speler::gebruik(Synthesizer* eigen, std::atomic<Synthesizer*>* reserve) {
+    Q_ASSERT(!draadrol::opAudiokant());
+    // The spare before the store that publishes: the audio side reads reserve_ only after it
+    // has seen a synthesizer.
     reserve_ = reserve;
     synth_.store(eigen, std::memory_order_release);
 }
 
 void Speler::setFile(const QString& pad) {
+    Q_ASSERT(!draadrol::opAudiokant());
     bestand_ = pad;
     nieuwBestand_ = true;
+    // The screens set the same file at each play of it: loaded once.
+    if (!klankbank_ || pad == voorbereidBestand_)
+        return;
+    voorbereidBestand_ = pad;
+    std::lock_guard lock(laadSlot_);
+    voorbereid_->bestand = pad;
+    voorbereid_->bestandTeLaden = true;
+    bereidt_.store(true);
+    startLader();
+    laadSein_.notify_all();
+}
+
+void Speler::bereidVoor(const QStringList& paden) {
+    Q_ASSERT(!draadrol::opAudiokant());
+    if (!klankbank_)
+        return;
+    std::lock_guard lock(laadSlot_);
+    Voorbereid& v = *voorbereid_;
+    std::move(v.vanLijst.begin(), v.vanLijst.end(), std::back_inserter(v.vorige));
+    v.vanLijst.clear();
+    v.lijst = paden;
+    ++v.lijstNummer;
+    if (v.lijst.isEmpty())
+        v.vorige.clear();
+    bereidt_.store(v.werk() || bereidBezig_);
+    startLader();
+    laadSein_.notify_all();
+}
+
+void Speler::startLader() {
+    if (!lader_.joinable())
+        lader_ = std::thread([this] { laadVerder(); });
 }
 
 void Speler::play() {
+    Q_ASSERT(!draadrol::opAudiokant());
     ruimOp();
     // Play while the same file plays goes on playing it.
     if (playState() == Speelt && !nieuwBestand_)
         return;
     nieuwBestand_ = false;
     Bron* bron = maakBron(naam_, bestand_);
+    const bool laden = klankbank_ && bron && bron->soort == Bron::Soort::Midi;
+    // Presets handed over earlier are normally in: then the play needs no loader thread.
+    std::optional<Klankbank::Greep> geladen;
+    if (laden)
+        geladen = klankbank_->neemAlsGeladen(klanken(bron->data));
     std::lock_guard lock(laadSlot_);
     ++generatie_;
     delete std::exchange(teLaden_, nullptr);
     laadt_.store(laadBezig_);
+    // The state before the post: the end that the audio side reports for this play must find
+    // it there.
     if (!bron) {
-        toestand_.store(generatie_ << 8 | Gestopt, std::memory_order_release);
+        toestand_.store(pakToestand(generatie_, Gestopt), std::memory_order_release);
         post(stopTeken());
         return;
     }
     bron->generatie = generatie_;
-    toestand_.store(generatie_ << 8 | Speelt, std::memory_order_release);
-    if (klankbank_ && bron->soort == Bron::Soort::Midi) {
+    toestand_.store(pakToestand(generatie_, Speelt), std::memory_order_release);
+    if (laden && !geladen) {
         // The older play ends now, and this one reaches the mailbox once its presets are in.
         teLaden_ = bron;
         laadt_.store(true);
         post(stopTeken());
-        if (!lader_.joinable())
-            lader_ = std::thread([this] { laadVerder(); });
+        startLader();
         laadSein_.notify_all();
     } else {
+        if (geladen)
+            bron->klanken = std::move(*geladen);
         post(bron);
     }
     // The device opens while the presets load.
@@ -293,59 +389,93 @@ void Speler::play() {
 }
 
 void Speler::laadVerder() {
+    Q_ASSERT(!draadrol::opAudiokant());
     std::unique_lock lock(laadSlot_);
+    Voorbereid& v = *voorbereid_;
     for (;;) {
-        laadSein_.wait(lock, [this] { return teLaden_ || ophouden_; });
+        laadSein_.wait(lock, [&] { return teLaden_ || v.werk() || ophouden_; });
         if (ophouden_)
             return;
-        std::unique_ptr<Bron> bron(std::exchange(teLaden_, nullptr));
-        laadBezig_ = true;
+        if (teLaden_) {
+            std::unique_ptr<Bron> bron(std::exchange(teLaden_, nullptr));
+            laadBezig_ = true;
+            lock.unlock();
+            bron->klanken = klankbank_->laad(klanken(bron->data));
+            lock.lock();
+            laadBezig_ = false;
+            // A stop or a newer play since has made this one void.
+            const bool geldig = bron->generatie == generatie_;
+            if (geldig)
+                post(bron.release());
+            // Cleared after the post: klinkt sees the play loading or in the mailbox throughout.
+            laadt_.store(teLaden_ != nullptr);
+            laadSein_.notify_all();
+            if (geldig && wekker_)
+                wekker_->wek();
+            continue;
+        }
+        // One file at a time: a play that comes meanwhile is next.
+        bereidBezig_ = true;
+        const bool bestand = v.bestandTeLaden;
+        const QString pad = bestand ? v.bestand : v.lijst.takeFirst();
+        const uint32_t lijstNummer = v.lijstNummer;
+        v.bestandTeLaden = v.bestandTeLaden && !bestand;
+        // The set file's presets make room for those of the next one: held only by the loader
+        // thread meanwhile, and let go inside the load (what both hold stays loaded).
+        Klankbank::Greep vorig = bestand ? std::move(v.vanBestand) : Klankbank::Greep{};
         lock.unlock();
-        klankbank_->laad(klanken(bron->data));
+        ruimOp(); // plays that have rung out since let go too
+        Klankbank::Greep greep = klankbank_->laadVan(pad, &vorig);
         lock.lock();
-        laadBezig_ = false;
-        // A stop or a newer play since has made this one void.
-        const bool geldig = bron->generatie == generatie_;
-        if (geldig)
-            post(bron.release());
-        // Cleared after the post: klinkt sees the play loading or in the mailbox throughout.
-        laadt_.store(teLaden_ != nullptr);
+        bereidBezig_ = false;
+        if (bestand)
+            v.vanBestand = std::move(greep);
+        else if (lijstNummer == v.lijstNummer)
+            v.vanLijst.push_back(std::move(greep));
+        else
+            v.vorige.push_back(std::move(greep));
+        if (v.lijst.isEmpty())
+            v.vorige.clear();
+        bereidt_.store(v.werk());
         laadSein_.notify_all();
-        if (geldig && wekker_)
-            wekker_->wek();
     }
 }
 
 void Speler::wachtOpKlanken() {
+    Q_ASSERT(!draadrol::opAudiokant());
     std::unique_lock lock(laadSlot_);
-    laadSein_.wait(lock, [this] { return !teLaden_ && !laadBezig_; });
+    laadSein_.wait(
+        lock, [this] { return !teLaden_ && !laadBezig_ && !bereidBezig_ && !voorbereid_->werk(); });
 }
 
 void Speler::stop() {
+    Q_ASSERT(!draadrol::opAudiokant());
     ruimOp();
     std::lock_guard lock(laadSlot_);
     ++generatie_;
     delete std::exchange(teLaden_, nullptr);
     laadt_.store(laadBezig_);
-    toestand_.store(generatie_ << 8 | Gestopt, std::memory_order_release);
+    toestand_.store(pakToestand(generatie_, Gestopt), std::memory_order_release);
     post(stopTeken());
 }
 
 int Speler::playState() const {
-    return int(toestand_.load(std::memory_order_acquire) & 0xff);
+    return staatVan(toestand_.load(std::memory_order_acquire));
 }
 
 double Speler::positie() const {
+    Q_ASSERT(!draadrol::opAudiokant());
     if (playState() != Speelt)
         return -1;
     const uint64_t gehoord = gehoord_.load(std::memory_order_acquire);
     // The audio side has not begun this play yet.
-    if ((gehoord >> 40) != (generatie_ & 0xFFFFFF))
+    if (generatieVan(gehoord) != generatieVan(pakGehoord(generatie_, 0)))
         return 0;
-    return double(gehoord & ((uint64_t(1) << 40) - 1)) / 100 / Samplerate;
+    return double(honderdstenVan(gehoord)) / 100 / Samplerate;
 }
 
 void Speler::zetTempo(int procent) {
+    Q_ASSERT(!draadrol::opAudiokant());
     procent = std::clamp(procent, 50, 100);
     // Before the store that lets the audio side use it (release, paired with its acquire).
     if (procent < 100 && !rekker_)
@@ -358,6 +488,7 @@ int Speler::tempo() const {
 }
 
 void Speler::post(Bron* opdracht) {
+    Q_ASSERT(!draadrol::opAudiokant());
     // A play the audio side has not taken yet is replaced, and freed here.
     Bron* oud = postbus_.exchange(opdracht, std::memory_order_acq_rel);
     if (oud && oud != stopTeken())
@@ -365,18 +496,26 @@ void Speler::post(Bron* opdracht) {
 }
 
 void Speler::ruimOp() {
-    Bron* bron = terug_.exchange(nullptr, std::memory_order_acquire);
-    while (bron) {
-        delete std::exchange(bron, bron->volgende);
-    }
+    Q_ASSERT(!draadrol::opAudiokant());
+    Bron* terug = terug_.exchange(nullptr, std::memory_order_acquire);
+    std::lock_guard lock(naklankSlot_);
+    for (Bron* bron = terug; bron; bron = bron->volgende)
+        naklinkend_.push_back(bron);
+    std::erase_if(naklinkend_, [](Bron* bron) {
+        if (bron->synth && !bron->synth->uitgeklonken(bron->stop))
+            return false;
+        delete bron;
+        return true;
+    });
 }
 
 void Speler::render(float* uit, int frames, float* kladblok) noexcept {
+    [[maybe_unused]] const draadrol::Audiokant audiokant;
     if (Bron* nieuw = postbus_.exchange(nullptr, std::memory_order_acq_rel)) {
         beeindig();
         if (nieuw != stopTeken()) {
             huidig_ = nieuw;
-            gehoord_.store(uint64_t(nieuw->generatie & 0xFFFFFF) << 40, std::memory_order_release);
+            gehoord_.store(pakGehoord(nieuw->generatie, 0), std::memory_order_release);
             midiGestart_ = false;
             framesNaLaatsteTik_ = 0;
             stilleFrames_ = 0;
@@ -407,15 +546,21 @@ bool Speler::klinkt() const noexcept {
 void Speler::beeindig() noexcept {
     Synthesizer* synth = synth_.load(std::memory_order_acquire);
     if (synth && synth->speler) {
+        // Frees the player and the file's events (see renderMidi).
         fluid_player_stop(synth->speler);
         delete_fluid_player(synth->speler);
         synth->speler = nullptr;
         // Nothing of this file may be heard at the next play: the synthesizer rings out
         // unheard, and the next MIDI play takes a clean one.
-        synth->stop();
+        const uint32_t stop = synth->stop();
+        if (huidig_) {
+            huidig_->synth = synth;
+            huidig_->stop = stop;
+        }
     }
     if (huidig_) {
-        // Handed back to the user-interface side, which frees it.
+        // Handed back to the user-interface side, which frees it once its synthesizer has
+        // rung out; the release publishes the fields above with it.
         Bron* kop = terug_.load(std::memory_order_relaxed);
         do {
             huidig_->volgende = kop;
@@ -426,21 +571,24 @@ void Speler::beeindig() noexcept {
 }
 
 void Speler::einde() noexcept {
+    Q_ASSERT(draadrol::opAudiokant());
     const uint32_t generatie = huidig_->generatie;
     beeindig();
     // Only the play that ended reports stopped: a newer play or stop has its own state.
-    uint32_t verwacht = generatie << 8 | Speelt;
-    toestand_.compare_exchange_strong(verwacht, generatie << 8 | Gestopt,
+    uint32_t verwacht = pakToestand(generatie, Speelt);
+    toestand_.compare_exchange_strong(verwacht, pakToestand(generatie, Gestopt),
                                       std::memory_order_acq_rel);
 }
 
 Synthesizer* Speler::schoneSynthesizer() noexcept {
+    Q_ASSERT(draadrol::opAudiokant());
     Synthesizer* eigen = synth_.load(std::memory_order_acquire);
     if (!eigen->klinktNa())
         return eigen;
     Synthesizer* reserve = reserve_ ? reserve_->load(std::memory_order_acquire) : nullptr;
     if (reserve && (!reserve->klinktNa() || reserve->naklank() > eigen->naklank())) {
-        // This one rings out in the spare's place, unheard.
+        // This one rings out in the spare's place, unheard. The spare first: whoever then sees
+        // the swapped synth_ also sees the ringing one as the spare.
         reserve_->store(eigen, std::memory_order_release);
         synth_.store(reserve, std::memory_order_release);
         eigen = reserve;
@@ -453,9 +601,19 @@ Synthesizer* Speler::schoneSynthesizer() noexcept {
 }
 
 void Speler::renderMidi(float* uit, int frames, float* kladblok) noexcept {
+    Q_ASSERT(draadrol::opAudiokant());
     if (!synth_.load(std::memory_order_acquire))
         return; // the soundfont is still loading: the play starts once it is there
     if (!midiGestart_) {
+        // FluidSynth's player is made here, on the audio thread, and deleted by beeindig, also
+        // here: it belongs to the synthesizer that plays, chosen only now (the clean one), and
+        // new_fluid_player and delete_fluid_player put its timer in and out of that
+        // synthesizer's list, which fluid_synth_write_float walks without a lock, so no other
+        // thread may do it while this one renders. It allocates the player and a copy of the
+        // file here, and the file's events as the block renders; beeindig frees them. That is
+        // malloc and free on the audio thread, short but with no hard bound (a lock that
+        // another thread may hold): measured in bench_geluid, "A large MIDI file in the
+        // callback". An MP3 play allocates nothing here.
         Synthesizer* synth = schoneSynthesizer();
         synth->speler = synth->synth ? new_fluid_player(synth->synth) : nullptr;
         if (!synth->speler ||
@@ -476,6 +634,7 @@ void Speler::renderMidi(float* uit, int frames, float* kladblok) noexcept {
         midiTempo_ = tempo;
     }
     fluid_synth_write_float(synth->synth, frames, kladblok, 0, 2, kladblok, 1, 2);
+    synth->telStemmen();
     gehoord_.fetch_add(uint64_t(frames) * uint64_t(midiTempo_), std::memory_order_release);
     float piek = 0;
     for (int i = 0; i < 2 * frames; ++i) {
@@ -514,6 +673,7 @@ int Speler::decodeer(float* uit, int frames) noexcept {
 }
 
 void Speler::renderMp3(float* uit, int frames, float* kladblok) noexcept {
+    Q_ASSERT(draadrol::opAudiokant());
     Bron& bron = *huidig_;
     const int tempo = tempo_.load(std::memory_order_acquire);
     if (!bron.gerekt && tempo != 100) {
@@ -546,7 +706,7 @@ void Speler::renderMp3(float* uit, int frames, float* kladblok) noexcept {
         gehoord_.fetch_add(uint64_t(n) * uint64_t(tempo), std::memory_order_acq_rel) +
         uint64_t(n) * uint64_t(tempo);
     // Ended once the file's last frame has been heard at the tempo of the moment.
-    if (bron.uitgelezen && (gehoord & ((uint64_t(1) << 40) - 1)) >= bron.gelezen * 100)
+    if (bron.uitgelezen && honderdstenVan(gehoord) >= bron.gelezen * 100)
         einde();
 }
 

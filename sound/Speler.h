@@ -3,12 +3,14 @@
 #include "sound/MediaSpeler.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tralalino {
 
@@ -19,24 +21,31 @@ class Wekker;
 
 // One player: a synthesizer for MIDI, a decoder for MP3. The user-interface side
 // (setFile, play, stop, playState) prepares each play off the audio thread and hands it over
-// through a mailbox; the audio side (render) takes it from there and never waits, reads a file
-// or allocates while a file plays. A MIDI play goes first to the player's loader thread, which
-// loads its presets, and to the mailbox once they are in: the user-interface side never waits
-// for the samples, and the audio side never starts a play without them.
+// through a mailbox; the audio side (render) takes it from there and never waits or reads a
+// file. It allocates at two moments of a MIDI play only: its first block makes FluidSynth's
+// player for it, and the block after its end or stop deletes that (see renderMidi); an MP3 play
+// allocates nothing there.
+//
+// The presets that a MIDI file plays load on the player's loader thread as soon as the file is
+// handed over (setFile, bereidVoor). A play whose presets are in goes straight to the mailbox;
+// one whose presets still load goes there from the loader thread once they are in: the
+// user-interface side never waits for the samples, and the audio side never starts a play
+// without them. A play holds its presets until the synthesizer that sounded it has rung out,
+// the player those of its set file and of the files of its last bereidVoor.
 // A file that reaches its end reports 0 and stays silent.
 class Speler : public MediaSpeler {
 public:
     static constexpr int Samplerate = 44100;
 
     // wekker: woken at every play, so that a closed output device opens again. klankbank:
-    // loads the presets of each MIDI file after its play, on the loader thread, before the
-    // audio side gets it.
+    // loads the presets of each MIDI file handed over, on the loader thread.
     explicit Speler(QString naam, Wekker* wekker = nullptr, Klankbank* klankbank = nullptr);
     ~Speler() override; // only when render can no longer run; waits for a load under way
     Speler(const Speler&) = delete;
     Speler& operator=(const Speler&) = delete;
 
     void setFile(const QString& pad) override;
+    void bereidVoor(const QStringList& paden) override;
     void play() override;
     void stop() override;
     int playState() const override;
@@ -59,15 +68,21 @@ public:
     // a play is current or waits in the mailbox, or its synthesizer rings out.
     bool klinkt() const noexcept;
 
-    // Any thread but the audio thread: whether a play waits for its presets, and, for tests
-    // and measurements that render by hand, waiting until none does.
+    // Any thread but the audio thread: whether a play waits for its presets; whether a file
+    // handed over (setFile, bereidVoor) still loads its presets; and, for tests and
+    // measurements that render by hand, waiting until neither.
     bool laadtKlanken() const noexcept { return laadt_.load(); }
+    bool bereidtVoor() const noexcept { return bereidt_.load(); }
     void wachtOpKlanken();
+    // Any thread but the audio thread, without waiting: lets go of the presets of the plays
+    // whose synthesizers have rung out.
+    void ruimOp();
 
     struct Bron;
+    struct Voorbereid;
 
 private:
-    void ruimOp();
+    void startLader(); // with laadSlot_ held
     void post(Bron* opdracht);
     void laadVerder(); // the loader thread
     void beeindig() noexcept;
@@ -91,14 +106,23 @@ private:
     std::condition_variable laadSein_;
     Bron* teLaden_ = nullptr; // the next play to load; a newer play or a stop replaces it
     bool laadBezig_ = false;
+    bool bereidBezig_ = false; // loading the presets of a file handed over
     bool ophouden_ = false;
-    std::atomic<bool> laadt_{false}; // teLaden_ or laadBezig_, for klinkt
+    std::atomic<bool> laadt_{false};   // teLaden_ or laadBezig_, for klinkt
+    std::atomic<bool> bereidt_{false}; // a file handed over still loads
+    std::unique_ptr<Voorbereid> voorbereid_;
+    QString voorbereidBestand_; // the last file setFile handed to the loader thread
     std::thread lader_;
 
-    // Generation << 8 | state: the audio side reports an end only for the play it was given.
+    // Finished plays whose synthesizers still ring out: they hold their presets until then.
+    std::mutex naklankSlot_;
+    std::vector<Bron*> naklinkend_;
+
+    // A generation and a state (pakToestand in Speler.cpp): the audio side reports an end only
+    // for the play it was given.
     std::atomic<uint32_t> toestand_{0};
-    // Generation << 40 | how far that play has come in the file, in hundredths of a frame
-    // (frames heard times the tempo in percent), written by the audio side.
+    // A generation and how far that play has come in the file, in hundredths of a frame
+    // (frames heard times the tempo in percent), written by the audio side (pakGehoord).
     std::atomic<uint64_t> gehoord_{0};
     std::atomic<int> tempo_{100};              // UI -> audio: percent
     std::atomic<Bron*> postbus_{nullptr};      // UI -> audio: the next play, or the stop sign

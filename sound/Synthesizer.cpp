@@ -1,5 +1,7 @@
 #include "sound/Synthesizer.h"
 
+#include "sound/Draadrol.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,19 +54,33 @@ Synthesizer::~Synthesizer() {
         delete_fluid_settings(instellingen);
 }
 
-void Synthesizer::stop() noexcept {
+uint32_t Synthesizer::stop() noexcept {
+    ++stops_;
+    legeBlokken_ = 0;
     if (!synth)
-        return;
+        return stops_;
     fluid_synth_all_sounds_off(synth, -1);
     klinktNa_ = true;
     naklank_ = 0;
     stilleFrames_ = 0;
+    return stops_;
+}
+
+void Synthesizer::telStemmen() noexcept {
+    if (fluid_synth_get_active_voice_count(synth) > 0) {
+        legeBlokken_ = 0;
+        return;
+    }
+    if (++legeBlokken_ >= 2 && stilNa_.load(std::memory_order_relaxed) != stops_)
+        stilNa_.store(stops_, std::memory_order_release);
 }
 
 void Synthesizer::klinkNa(float* kladblok, int frames) noexcept {
     if (!klinktNa_)
         return;
+    Q_ASSERT(draadrol::opAudiokant());
     fluid_synth_write_float(synth, frames, kladblok, 0, 2, kladblok, 1, 2);
+    telStemmen();
     float piek = 0;
     for (int i = 0; i < 2 * frames; ++i)
         piek = std::max(piek, std::fabs(kladblok[i]));

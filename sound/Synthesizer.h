@@ -2,6 +2,8 @@
 
 // Only for the sources of sound/: FluidSynth's header stays out of every other file.
 
+#include <atomic>
+#include <cstdint>
 #include <fluidsynth.h>
 #include <memory>
 
@@ -20,11 +22,14 @@ struct Synthesizer {
     fluid_settings_t* instellingen = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_sfont_t* soundfont = nullptr;
-    fluid_player_t* speler = nullptr; // one per play, made and deleted on the audio thread
+    // One per MIDI play, made at its first block and deleted at the block after its end, both
+    // on the audio thread (see Speler.h).
+    fluid_player_t* speler = nullptr;
 
     // Audio thread only.
-    // Ends the sound of a play: from now on the synthesizer rings out.
-    void stop() noexcept;
+    // Ends the sound of a play: from now on the synthesizer rings out. Returns the number of
+    // this stop, for uitgeklonken.
+    uint32_t stop() noexcept;
     // Renders a ringing synthesizer into kladblok (2 * frames floats) and throws it away; once
     // its tail has died away it is reset for the next play.
     void klinkNa(float* kladblok, int frames) noexcept;
@@ -33,8 +38,21 @@ struct Synthesizer {
     bool klinktNa() const { return klinktNa_; }
     // How long it has been ringing out, in frames.
     long naklank() const { return naklank_; }
+    // After each block rendered: notes whether any voice is left.
+    void telStemmen() noexcept;
+
+    // Any thread: no voice sounded before stop number stop is left, so none reads the samples
+    // of what played then (its voices are gone, not only silent).
+    bool uitgeklonken(uint32_t stop) const noexcept {
+        return int32_t(stilNa_.load(std::memory_order_acquire) - stop) >= 0;
+    }
 
 private:
+    uint32_t stops_ = 0;
+    int legeBlokken_ = 0;
+    // The last stop after which the synthesizer has rendered two blocks in a row without a
+    // voice: FluidSynth lets go of a voice's sample in the block after the voice ends.
+    std::atomic<uint32_t> stilNa_{0};
     bool klinktNa_ = false;
     long naklank_ = 0;
     int stilleFrames_ = 0;

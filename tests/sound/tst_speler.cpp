@@ -262,11 +262,11 @@ private slots:
         menger.laadSoundfont(KleineSoundfont);
         QCOMPARE(menger.presetsGeladen(), 0);
         Speler& speler = menger.MediaPlayer2();
-        speler.setFile(pad("viool.mid"));
         {
-            // play() returns while the presets load; meanwhile the player is silent but
-            // playing, and keeps the device.
+            // play() returns while the presets load (they begin to at setFile); meanwhile the
+            // player is silent but playing, and keeps the device.
             const auto tegen = menger.klankbank().houdLadenTegen();
+            speler.setFile(pad("viool.mid"));
             speler.play();
             QCOMPARE(speler.playState(), MediaSpeler::Speelt);
             QVERIFY(speler.laadtKlanken());
@@ -310,6 +310,65 @@ private slots:
         for (size_t i = 0; i < blok.size(); ++i)
             verschil = std::max(verschil, std::fabs(blok[i] - verwacht[i]));
         QVERIFY2(verschil < 1e-6f, qPrintable(QString::number(verschil)));
+    }
+
+    // A preset goes once nothing holds it any more: not while a play sounds or waits with it,
+    // a file handed over needs it, or a finished play's synthesizer still rings; it comes back
+    // for the next play, which sounds from its first block.
+    void eenKlankGaatAlsNiemandHemNogNodigHeeft() {
+        Menger menger;
+        menger.laadSoundfont(KleineSoundfont);
+        const Klankbank& bank = menger.klankbank();
+        constexpr std::pair Piano{0, 0}, Orgel{0, 19}, Drums{128, 0};
+        const auto geladen = [&](std::pair<int, int> klank) {
+            return bank.isGeladen(klank.first, klank.second);
+        };
+        Speler& een = menger.MediaPlayer1();
+        Speler& twee = menger.MediaPlayer2();
+        twee.setFile(pad("lied.mid"));
+        twee.play();
+        speelUit(menger, twee, 10);
+        QCOMPARE(twee.playState(), MediaSpeler::Gestopt);
+        // The piano is now held only by the play that ended, while its synthesizer rings out.
+        twee.setFile(pad("klik.mid"));
+        een.setFile(pad("lang.mid"));
+        een.play();
+        menger.wachtOpKlanken();
+        menger.ruimOp();
+        QVERIFY(geladen(Piano));
+        render(menger, 2.0); // the organ plays on
+        menger.ruimOp();
+        QVERIFY(!geladen(Piano));
+        QVERIFY(geladen(Orgel)); // playing
+        QVERIFY(geladen(Drums)); // handed over
+        QCOMPARE(menger.presetsGeladen(), 2);
+
+        // A play that waits in the mailbox holds its presets; one that never sounded lets go.
+        twee.play();
+        twee.setFile(pad("leeg.mid"));
+        menger.wachtOpKlanken();
+        menger.ruimOp();
+        QVERIFY(geladen(Drums));
+        twee.stop();
+        menger.ruimOp();
+        QVERIFY(!geladen(Drums));
+
+        // Files a screen offers stay loaded until the next list.
+        twee.bereidVoor({pad("klik.mid"), pad("lied.mid")});
+        menger.wachtOpKlanken();
+        QVERIFY(geladen(Drums) && geladen(Piano));
+        twee.bereidVoor({pad("klik.mid")});
+        menger.wachtOpKlanken();
+        menger.ruimOp();
+        QVERIFY(geladen(Drums) && !geladen(Piano));
+
+        een.stop();
+        twee.setFile(pad("lied.mid"));
+        twee.play();
+        const auto eerste = render(menger, double(Blok) / Rate);
+        QVERIFY(geladen(Piano));
+        QVERIFY2(piek(eerste.data(), eerste.size()) > 0.02,
+                 qPrintable(QString::number(piek(eerste.data(), eerste.size()))));
     }
 
     void eenStopOfNieuwerSpelTijdensHetLadenGaatVoor() {
