@@ -170,6 +170,14 @@ void Luisterscherm::Form_Load() {
         LaadNotenblad();
     if (m_ontwerp.zetKnoppen)
         ZetKnoppen();
+    // The song's tunes sound at the press of their button, without waiting for instruments.
+    if (const Luisterlied* l = lied()) {
+        QStringList versies;
+        for (const auto& b : {l->gewoon(), l->extra()})
+            if (b)
+                versies << b->pad();
+        MediaPlayer2().bereidVoor(versies);
+    }
 }
 
 void Luisterscherm::VulTekst() {

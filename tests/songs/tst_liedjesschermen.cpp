@@ -586,6 +586,10 @@ private slots:
         }
         QCOMPARE(spoorTekst(p), spoor);
         QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
+        // The screen offered the tune ahead of the click, so its instruments were ready.
+        if (p.mp2.bestand().endsWith(QLatin1String(".mid")))
+            QVERIFY2(p.mp2.voorbereid().contains(p.mp2.bestand()),
+                     qPrintable(p.mp2.voorbereid().join(u' ')));
     }
 
     // The background music is off during a visit and on after it, whatever it was before.

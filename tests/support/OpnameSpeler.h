@@ -4,6 +4,7 @@
 #include "sound/MediaSpeler.h"
 
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 namespace tralalino {
@@ -34,15 +35,19 @@ public:
     void zetTempo(int procent) override { tempo_ = procent; }
     int tempo() const override { return tempo_; }
     double positie() const override { return positie_; }
+    // Kept, not traced: preparing loads instruments and steers nothing.
+    void bereidVoor(const QStringList& paden) override { voorbereid_ = paden; }
 
     const QString& naam() const { return naam_; }
     const QString& bestand() const { return bestand_; }
+    const QStringList& voorbereid() const { return voorbereid_; }
     void zetStatus(int status) { status_ = status; }
     void zetPositie(double seconden) { positie_ = seconden; }
 
 private:
     QString naam_;
     QString bestand_;
+    QStringList voorbereid_;
     int status_ = Gestopt;
     int tempo_ = 100;
     double positie_ = -1;
