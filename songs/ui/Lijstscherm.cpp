@@ -14,7 +14,6 @@
 
 #include <QImage>
 #include <QPushButton>
-#include <QStringList>
 
 namespace tralalino {
 
@@ -110,13 +109,6 @@ Lijstscherm::Lijstscherm(Schermen& schermen, const Ontwerp& ontwerp)
 
 void Lijstscherm::Form_Load() {
     laadPrent(imgZing, QStringLiteral("Beeld3"), QLatin1String(m_lijst.prent));
-    // The tunes that play at once sound at the click, without waiting for their instruments.
-    QStringList direct;
-    for (int nummer = 1; nummer <= 10; ++nummer)
-        if (m_lijst.liedje(nummer).speeltDirect())
-            direct << m_lijst.geluidspad(nummer);
-    if (!direct.isEmpty())
-        MediaPlayer2().bereidVoor(direct);
 }
 
 void Lijstscherm::lbl_Click(int nummer) {

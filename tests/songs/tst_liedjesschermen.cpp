@@ -586,8 +586,10 @@ private slots:
         }
         QCOMPARE(spoorTekst(p), spoor);
         QCOMPARE(p.mp2.playState(), MediaSpeler::Speelt);
-        // The screen offered the tune ahead of the click, so its instruments were ready.
-        if (p.mp2.bestand().endsWith(QLatin1String(".mid")))
+        // A listening screen offers its tunes when it opens, so their instruments are ready
+        // at the press.
+        if (qobject_cast<Luisterscherm*>(p.getoond()) &&
+            p.mp2.bestand().endsWith(QLatin1String(".mid")))
             QVERIFY2(p.mp2.voorbereid().contains(p.mp2.bestand()),
                      qPrintable(p.mp2.voorbereid().join(u' ')));
     }
