@@ -1,6 +1,7 @@
 #include "app/AlleSchermen.h"
 #include "base/Paden.h"
 #include "shell/Sessie.h"
+#include "shell/screens/FrmIntro.h"
 #include "shell/ui/KlikLabel.h"
 #include "shell/ui/Scherm.h"
 #include "shell/ui/Schermen.h"
@@ -106,6 +107,8 @@ int main(int argc, char* argv[]) {
     // application connects to the display: the intro's texts are the program's first.
     std::thread lettertypen([] { FcInit(); });
     QApplication app(argc, argv);
+    // The intro's picture decodes on the other core while the intro's labels are made.
+    FrmIntro::leesVooruit();
     QApplication::setApplicationName(QStringLiteral("tralalino"));
     // The program works in its own folder, where its sounds and data files are, from wherever
     // it was started (bin/tralalino is a link to it).

@@ -1,7 +1,7 @@
 // Start-up and screen switches of the program, measured on a running X server with a window
 // manager (bench/vensters.sh starts Xvfb and openbox at 1920x1080 and runs this).
 //
-//   bench_vensters <program> <bare Qt window> [rounds]
+//   bench_vensters [--first-window] <program> <bare Qt window> [rounds]
 //
 // Each round starts the bare Qt window and the program, one after the other (the order
 // alternates between rounds), and measures:
@@ -14,6 +14,12 @@
 //     the click, while the output device is still open, and from 17 s, once it has closed;
 //   - peak resident memory (VmHWM) at the end of the round.
 // Prints each round and then a Markdown summary.
+//
+// With --first-window each process is killed as soon as its first window is mapped, and the
+// round gives its CPU time up to then (user and system, all threads), which the load of other
+// processes on the machine changes far less than the wall time. VENSTERS_VOOR puts a command
+// in front of both (e.g. "perf record -g -o f.data --"); the whole process group then gets
+// SIGINT instead of SIGKILL, so that the wrapper can write what it gathered.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -32,7 +38,9 @@
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -163,14 +171,46 @@ struct X {
     }
 };
 
+// The words of VENSTERS_VOOR, put in front of the program.
+std::vector<std::string> voorvoegsel() {
+    std::vector<std::string> woorden;
+    if (const char* voor = getenv("VENSTERS_VOOR")) {
+        std::istringstream in(voor);
+        for (std::string w; in >> w;)
+            woorden.push_back(w);
+    }
+    return woorden;
+}
+
+// Started in a process group of its own, which can be stopped as a whole.
 pid_t start(const std::string& programma) {
+    std::vector<std::string> woorden = voorvoegsel();
+    woorden.push_back(programma);
+    std::vector<char*> argv;
+    for (std::string& w : woorden)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
     pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(programma.c_str()), nullptr};
-    if (posix_spawn(&pid, programma.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        std::perror(programma.c_str());
+    if (posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ) != 0) {
+        std::perror(argv[0]);
         std::exit(2);
     }
+    posix_spawnattr_destroy(&attr);
     return pid;
+}
+
+// Ends the process group at once and returns the CPU time of the process and the children it
+// waited for, in ms.
+double beeindig(pid_t pid) {
+    kill(-pid, voorvoegsel().empty() ? SIGKILL : SIGINT);
+    rusage gebruik{};
+    wait4(pid, nullptr, 0, &gebruik);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(gebruik.ru_utime) + ms(gebruik.ru_stime);
 }
 
 void stop(pid_t pid) {
@@ -229,11 +269,70 @@ struct Reeks {
     double mediaan() const { return kwantiel(0.5); }
 };
 
+using Reeksen = std::map<std::string, Reeks>;
+const char* const Kaal = "bare Qt window: first window";
+const char* const Ons = "program: first window";
+
+void drukSamenvatting(Reeksen& r) {
+    std::printf("\n| What | n | median | min | max |\n|---|---|---|---|---|\n");
+    for (const auto& [naam, reeks] : r) {
+        const bool mib = naam.find("VmHWM") != std::string::npos;
+        const bool cpu = naam.find("CPU") != std::string::npos;
+        const bool cpuMs = naam.find("CPU time") != std::string::npos;
+        const char* eenheid = mib ? "MiB" : cpuMs ? "ms" : cpu ? "%" : "ms";
+        const char* vorm = cpu && !cpuMs ? "| %s | %zu | %.2f %s | %.2f | %.2f |\n"
+                                         : "| %s | %zu | %.1f %s | %.1f | %.1f |\n";
+        std::printf(vorm, naam.c_str(), reeks.w.size(), reeks.mediaan(), eenheid, reeks.kwantiel(0),
+                    reeks.kwantiel(1));
+    }
+    const auto verhouding = [&](const char* ons, const char* kaal, const char* wat) {
+        if (r.count(ons) && r.count(kaal))
+            std::printf("\n%s, program against the bare Qt window (medians): %.2f times\n", wat,
+                        r[ons].mediaan() / r[kaal].mediaan());
+    };
+    verhouding(Ons, Kaal, "First window");
+    verhouding("program: CPU time to the first window",
+               "bare Qt window: CPU time to the first window", "CPU time to the first window");
+}
+
+// Only the first window: each process ends as soon as it is mapped.
+int eersteVensters(X& x, const std::string& programma, const std::string& kaal, int rondes) {
+    Reeksen r;
+    for (int ronde = 0; ronde < rondes; ++ronde) {
+        for (int stap = 0; stap < 2; ++stap) {
+            const bool ons = (stap == 0) == (ronde % 2 == 0);
+            x.pomp(200);
+            const double t0 = nu();
+            const pid_t pid = start(ons ? programma : kaal);
+            const auto eerste = x.wachtOpVenster(t0, 200, 100, 60000);
+            const double cpu = beeindig(pid);
+            if (!eerste) {
+                std::fprintf(stderr, "round %d: no window within 60 s\n", ronde + 1);
+                return 1;
+            }
+            const std::string wie = ons ? "program: " : "bare Qt window: ";
+            r[wie + "first window"].voegToe(*eerste - t0);
+            r[wie + "CPU time to the first window"].voegToe(cpu);
+            std::printf("round %2d %-8s first window %7.1f ms, CPU time %6.1f ms\n", ronde + 1,
+                        ons ? "program" : "bare", *eerste - t0, cpu);
+            std::fflush(stdout);
+        }
+    }
+    drukSamenvatting(r);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const bool alleenEerste = argc > 1 && std::strcmp(argv[1], "--first-window") == 0;
+    if (alleenEerste) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <program> <bare Qt window> [rounds]\n", argv[0]);
+        std::fprintf(stderr, "usage: bench_vensters [--first-window] <program> <bare Qt window> "
+                             "[rounds]\n");
         return 2;
     }
     const std::string programma = argv[1], kaal = argv[2];
@@ -242,10 +341,10 @@ int main(int argc, char* argv[]) {
     x.open();
     // The pointer rests in a corner between the rounds.
     x.beweeg(x.schermB - 1, x.schermH - 1);
+    if (alleenEerste)
+        return eersteVensters(x, programma, kaal, rondes);
 
-    std::map<std::string, Reeks> r;
-    const char* Kaal = "bare Qt window: first window";
-    const char* Ons = "program: first window";
+    Reeksen r;
     for (int ronde = 0; ronde < rondes; ++ronde) {
         for (int stap = 0; stap < 2; ++stap) {
             const bool onsEerst = ronde % 2 == 0;
@@ -321,18 +420,6 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    std::printf("\n| What | n | median | min | max |\n|---|---|---|---|---|\n");
-    for (const auto& [naam, reeks] : r) {
-        const bool mib = naam.find("VmHWM") != std::string::npos;
-        const bool cpu = naam.find("CPU") != std::string::npos;
-        const char* eenheid = mib ? "MiB" : cpu ? "%" : "ms";
-        const char* vorm = cpu ? "| %s | %zu | %.2f %s | %.2f | %.2f |\n"
-                               : "| %s | %zu | %.1f %s | %.1f | %.1f |\n";
-        std::printf(vorm, naam.c_str(), reeks.w.size(), reeks.mediaan(), eenheid, reeks.kwantiel(0),
-                    reeks.kwantiel(1));
-    }
-    const double verhouding = r[Ons].mediaan() / r[Kaal].mediaan();
-    std::printf("\nFirst window, program against the bare Qt window (medians): %.2f times\n",
-                verhouding);
+    drukSamenvatting(r);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up and screen switches under Xvfb with openbox at 1920x1080: starts the X server and the
 # window manager on a display of their own, runs bench_vensters, and stops them again.
-#   bench/vensters.sh [build folder] [display] [rounds]
+#   bench/vensters.sh [build folder] [display] [rounds] [--first-window]
+# With --first-window only the first window is measured, with the CPU time up to it.
 set -euo pipefail
 bron=$(cd "$(dirname "$0")/.." && pwd)
 bouw=$(cd "${1:-$bron/build}" && pwd)
@@ -17,5 +18,5 @@ openbox &
 wm=$!
 sleep 1
 # No sound card here: the silent driver at once, as on a machine without sound.
-SDL_AUDIODRIVER=dummy "$bouw/bench/bench_vensters" "$bouw/bin/tralalino" "$bouw/bench/bench_kaal" \
-    "$rondes"
+SDL_AUDIODRIVER=dummy "$bouw/bench/bench_vensters" ${4:+"$4"} "$bouw/bin/tralalino" \
+    "$bouw/bench/bench_kaal" "$rondes"

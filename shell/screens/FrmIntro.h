@@ -11,6 +11,8 @@ class FrmIntro : public Scherm {
     Q_OBJECT
 public:
     explicit FrmIntro(Schermen& schermen);
+    // Starts reading the panel's picture beside the rest of the start-up.
+    static void leesVooruit();
 
     QTimer* Timer1;
 

@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <cmath>
+#include <future>
+#include <map>
 #include <numbers>
 #include <utility>
 
@@ -31,31 +33,53 @@ bool heel(QFile& bestand, const QByteArray& formaat) {
     }
     return true; // other formats: the decoder's word
 }
+
+struct Gelezen {
+    QImage beeld;
+    QString fout; // why not, when it could not be read
+};
+
+// Any thread: reads and decodes, and says nothing.
+Gelezen lees(const QString& pad) {
+    QFile bestand(pad);
+    Gelezen uit{{}, openOmTeLezen(bestand)};
+    if (uit.fout.isEmpty()) {
+        QImageReader lezer(&bestand);
+        const QByteArray formaat = lezer.format(); // before the read, which may forget it
+        uit.beeld = lezer.read();
+        if (uit.beeld.isNull())
+            uit.fout = lezer.errorString();
+        else if (!heel(bestand, formaat))
+            uit.fout = QStringLiteral("het bestand is afgebroken");
+    }
+    return uit;
+}
+
+// The files being read ahead, by path (used on the user interface's thread only).
+std::map<QString, std::future<Gelezen>>& vooruit() {
+    static std::map<QString, std::future<Gelezen>> lezingen;
+    return lezingen;
+}
 } // namespace
 
 Prent::Prent(bool uitgerekt, QWidget* ouder) : QWidget(ouder), m_uitgerekt(uitgerekt) {}
 
+void Prent::leesVooruit(const QString& pad) {
+    if (!vooruit().contains(pad))
+        vooruit().emplace(pad, std::async(std::launch::async, lees, pad));
+}
+
 bool Prent::laad(const QString& pad) {
-    QFile bestand(pad);
-    QString fout = openOmTeLezen(bestand);
-    QImage beeld;
-    if (fout.isEmpty()) {
-        QImageReader lezer(&bestand);
-        const QByteArray formaat = lezer.format(); // before the read, which may forget it
-        beeld = lezer.read();
-        if (beeld.isNull())
-            fout = lezer.errorString();
-        else if (!heel(bestand, formaat))
-            fout = QStringLiteral("het bestand is afgebroken");
-    }
-    if (!fout.isEmpty()) {
+    auto vooraf = vooruit().extract(pad);
+    const Gelezen gelezen = vooraf ? vooraf.mapped().get() : lees(pad);
+    if (!gelezen.fout.isEmpty()) {
         qCWarning(lcShell).noquote()
-            << QStringLiteral("afbeelding niet te lezen: %1 (%2)").arg(pad, fout);
+            << QStringLiteral("afbeelding niet te lezen: %1 (%2)").arg(pad, gelezen.fout);
         m_beeld = QImage();
         update();
         return false;
     }
-    zetBeeld(beeld);
+    zetBeeld(gelezen.beeld);
     return true;
 }
 

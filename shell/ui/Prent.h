@@ -17,6 +17,10 @@ public:
 
     // From a file; false (and one line on standard error) when it cannot be read.
     bool laad(const QString& pad);
+    // Starts reading a file on a thread of its own: the next laad() of the same path takes
+    // what was read, waiting for the rest. The first window's picture is read so while the
+    // window is being made.
+    static void leesVooruit(const QString& pad);
     void zetBeeld(const QImage& beeld);
     const QImage& beeld() const { return m_beeld; }
     bool uitgerekt() const { return m_uitgerekt; }

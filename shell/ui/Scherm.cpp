@@ -64,6 +64,11 @@ Scherm::Scherm(Schermen& schermen, const QString& soort, Stijl stijl)
     if (stijl == Stijl::Standaard)
         m_titel = QStringLiteral("TRALALINO   2");
     zetAchtergrond(stijl == Stijl::Standaard ? Kleur::Achtergrond : Kleur::Dialoog);
+    // The start-up panel is made at the size it is shown at: its controls are laid out and
+    // their fonts loaded once, at the scale they are seen at, before the program's first window.
+    if (stijl == Stijl::Intro)
+        if (const QSize grootte = Schermen::panelGrootte(*this); grootte.isValid())
+            resize(grootte);
 }
 
 Omgeving& Scherm::omgeving() {
@@ -126,7 +131,13 @@ void Scherm::verberg() {
 
 void Scherm::plaats(QWidget* control, QRect twips, Letter letter) {
     m_plaatsen.push_back({control, twips, letter});
-    herschik();
+    // At an unchanged scale the controls placed before stay as they are.
+    if (zetSchaal()) {
+        herschikOpSchaal();
+    } else {
+        schik(m_plaatsen.back());
+        m_focusrand->volg();
+    }
 }
 
 std::optional<QRect> Scherm::ontwerpVan(const QWidget* control) const {
@@ -260,7 +271,9 @@ QPushButton* Scherm::knopInfo(int links, const QString& code) {
 
 void Scherm::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    herschik();
+    // The show of a screen made at its size comes with one of the same size: nothing moves.
+    if (zetSchaal())
+        herschikOpSchaal();
 }
 
 void Scherm::keyPressEvent(QKeyEvent* e) {
@@ -277,62 +290,75 @@ void Scherm::keyPressEvent(QKeyEvent* e) {
 }
 
 void Scherm::herschik() {
+    zetSchaal();
+    herschikOpSchaal();
+}
+
+void Scherm::herschikOpSchaal() {
+    for (const Plaats& p : m_plaatsen)
+        schik(p);
+    m_focusrand->volg();
+}
+
+bool Scherm::zetSchaal() {
     const QSize ontwerp = ontwerpGrootte();
     const double ontwerpB = double(ontwerp.width()) / Ontwerp::TwipsPerPixel;
     const double ontwerpH = double(ontwerp.height()) / Ontwerp::TwipsPerPixel;
     const double vorigeSchaal = m_schaal;
+    const QPoint vorigeOorsprong = m_oorsprong;
     m_schaal = std::min(width() / ontwerpB, height() / ontwerpH);
     if (m_schaal <= 0)
         m_schaal = 1.0;
     m_oorsprong =
         QPoint(int((width() - ontwerpB * m_schaal) / 2), int((height() - ontwerpH * m_schaal) / 2));
-    if (m_schaal != vorigeSchaal) {
-        // The scroll bars' width follows the scale (the style asks the screen), but their
-        // frames keep the size they computed before: they are told it changed.
-        for (QScrollBar* balk : findChildren<QScrollBar*>()) {
-            balk->updateGeometry();
-            if (QWidget* houder = balk->parentWidget(); houder && houder->layout())
-                houder->layout()->activate();
-        }
-        for (QAbstractScrollArea* vak : findChildren<QAbstractScrollArea*>()) {
-            QEvent opnieuw(QEvent::LayoutRequest);
-            QCoreApplication::sendEvent(vak, &opnieuw);
-        }
+    if (m_schaal == vorigeSchaal)
+        return m_oorsprong != vorigeOorsprong;
+    // The scroll bars' width follows the scale (the style asks the screen), but their frames
+    // keep the size they computed before: they are told it changed.
+    for (QScrollBar* balk : findChildren<QScrollBar*>()) {
+        balk->updateGeometry();
+        if (QWidget* houder = balk->parentWidget(); houder && houder->layout())
+            houder->layout()->activate();
     }
+    for (QAbstractScrollArea* vak : findChildren<QAbstractScrollArea*>()) {
+        QEvent opnieuw(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(vak, &opnieuw);
+    }
+    return true;
+}
+
+void Scherm::schik(const Plaats& p) {
     const double f = m_schaal / Ontwerp::TwipsPerPixel;
-    for (const Plaats& p : m_plaatsen) {
-        QRect r(m_oorsprong.x() + int(std::lround(p.twips.x() * f)),
-                m_oorsprong.y() + int(std::lround(p.twips.y() * f)),
-                int(std::lround(p.twips.width() * f)), int(std::lround(p.twips.height() * f)));
-        if (auto* prent = qobject_cast<Prent*>(p.control); prent && !prent->uitgerekt()) {
-            const QSize eigen = prent->eigenGrootte(m_schaal);
-            if (eigen.isValid())
-                r.setSize(eigen);
-        }
-        p.control->setGeometry(r);
-        if (p.letter.punten > 0) {
-            QFont font = letterOpSchaal(p.letter, m_schaal);
-            p.control->setFont(font);
-            // The fonts here are metric-compatible, but their line spacing is a pixel or two
-            // larger than the design's: a text that would lose its last pixels gets a
-            // slightly smaller size rather than be clipped.
-            if (auto* label = qobject_cast<QLabel*>(p.control); label && !label->text().isEmpty()) {
-                for (int stap = 0; stap < 3 && font.pixelSize() > 6; ++stap) {
-                    const QRect nodig = QFontMetrics(font).boundingRect(
-                        QRect(QPoint(0, 0), r.size()), int(label->alignment()) | Qt::TextWordWrap,
-                        label->text());
-                    if (nodig.width() <= r.width() && nodig.height() <= r.height())
-                        break;
-                    font.setPixelSize(font.pixelSize() - 1);
-                    label->setFont(font);
-                }
+    QRect r(m_oorsprong.x() + int(std::lround(p.twips.x() * f)),
+            m_oorsprong.y() + int(std::lround(p.twips.y() * f)),
+            int(std::lround(p.twips.width() * f)), int(std::lround(p.twips.height() * f)));
+    if (auto* prent = qobject_cast<Prent*>(p.control); prent && !prent->uitgerekt()) {
+        const QSize eigen = prent->eigenGrootte(m_schaal);
+        if (eigen.isValid())
+            r.setSize(eigen);
+    }
+    p.control->setGeometry(r);
+    if (p.letter.punten > 0) {
+        QFont font = letterOpSchaal(p.letter, m_schaal);
+        p.control->setFont(font);
+        // The fonts here are metric-compatible, but their line spacing is a pixel or two
+        // larger than the design's: a text that would lose its last pixels gets a slightly
+        // smaller size rather than be clipped.
+        if (auto* label = qobject_cast<QLabel*>(p.control); label && !label->text().isEmpty()) {
+            for (int stap = 0; stap < 3 && font.pixelSize() > 6; ++stap) {
+                const QRect nodig = QFontMetrics(font).boundingRect(
+                    QRect(QPoint(0, 0), r.size()), int(label->alignment()) | Qt::TextWordWrap,
+                    label->text());
+                if (nodig.width() <= r.width() && nodig.height() <= r.height())
+                    break;
+                font.setPixelSize(font.pixelSize() - 1);
+                label->setFont(font);
             }
         }
-        if (auto* knop = qobject_cast<QPushButton*>(p.control))
-            knop->setText(breekOpschrift(knop->property("opschrift").toString(),
-                                         knop->fontMetrics(), r.width() - 6));
     }
-    m_focusrand->volg();
+    if (auto* knop = qobject_cast<QPushButton*>(p.control))
+        knop->setText(breekOpschrift(knop->property("opschrift").toString(), knop->fontMetrics(),
+                                     r.width() - 6));
 }
 
 } // namespace tralalino

@@ -115,6 +115,11 @@ private:
         QRect twips;
         Letter letter;
     };
+    // The scale and origin for the current size; true when either changed.
+    bool zetSchaal();
+    // Every control at the scale set.
+    void herschikOpSchaal();
+    void schik(const Plaats& plaats);
 
     Schermen& m_schermen;
     QString m_soort;

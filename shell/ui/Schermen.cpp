@@ -72,6 +72,17 @@ QWidget* Schermen::venster() const {
     return m_venster;
 }
 
+QSize Schermen::panelGrootte(const Scherm& panel) {
+    const QScreen* beeldscherm = QGuiApplication::primaryScreen();
+    if (!beeldscherm)
+        return {};
+    const QSize scherpte = beeldscherm->geometry().size();
+    const QSize ontwerp = panel.ontwerpGrootte();
+    const double schaal = std::min(scherpte.width() / (Ontwerp::Breedte / 15.0),
+                                   scherpte.height() / (Ontwerp::Hoogte / 15.0));
+    return {int(ontwerp.width() / 15.0 * schaal), int(ontwerp.height() / 15.0 * schaal)};
+}
+
 Scherm* Schermen::OpenScherm(const QString& soort, bool inEenform) {
     const auto maker = register_().constFind(soort);
     if (maker == register_().constEnd()) {
@@ -94,6 +105,10 @@ Scherm* Schermen::OpenScherm(const QString& soort, bool inEenform) {
     if (inEenform)
         m_omgeving.sessie.zetEenform(soort);
     nieuw->Form_Load();
+    // The panel, made at its size, is not resized at its show: the texts of its load step are
+    // fitted here.
+    if (nieuw->stijl() == Scherm::Stijl::Intro)
+        nieuw->herschik();
     toonInVenster(nieuw);
     return nieuw;
 }
@@ -113,11 +128,7 @@ void Schermen::toonInVenster(Scherm* scherm) {
         scherm->setParent(nullptr);
         scherm->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
         const QRect scherpte = QGuiApplication::primaryScreen()->geometry();
-        const QSize ontwerp = scherm->ontwerpGrootte();
-        const double schaal = std::min(scherpte.width() / (Ontwerp::Breedte / 15.0),
-                                       scherpte.height() / (Ontwerp::Hoogte / 15.0));
-        const QSize grootte(int(ontwerp.width() / 15.0 * schaal),
-                            int(ontwerp.height() / 15.0 * schaal));
+        const QSize grootte = panelGrootte(*scherm);
         scherm->resize(grootte);
         scherm->move(scherpte.center() - QPoint(grootte.width() / 2, grootte.height() / 2));
         scherm->show();

@@ -34,6 +34,9 @@ public:
 
     Omgeving& omgeving() { return m_omgeving; }
     QWidget* venster() const;
+    // The start-up panel's size: its design scaled to the primary screen. Invalid without a
+    // screen.
+    static QSize panelGrootte(const Scherm& panel);
 
     // OpenScherm up to the show: a hidden instance of the kind is discarded, a fresh one is
     // made and recorded in Eenform (unless told not to), its load step runs, it is shown.
