@@ -193,54 +193,54 @@ struct Geluid::Binnen {
 Geluid::Geluid(const QString& soundfont) : Geluid(soundfont, Menger::StilVoorSluiten) {}
 
 Geluid::Geluid(const QString& soundfont, std::chrono::milliseconds sluitNa)
-    : binnen_(std::make_unique<Binnen>(sluitNa)) {
+    : m_binnen(std::make_unique<Binnen>(sluitNa)) {
     // Otherwise SDL turns SIGINT and SIGTERM into events that nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    binnen_->soundfont = soundfont;
+    m_binnen->soundfont = soundfont;
     // Opens the device and loads the soundfont, then closes and opens the device for the rest
     // of the program's life.
-    binnen_->draad = std::thread([b = binnen_.get()] { b->leef(); });
+    m_binnen->draad = std::thread([b = m_binnen.get()] { b->leef(); });
 }
 
 Geluid::~Geluid() {
     // The device thread ends after the step it is taking: opening, loading or closing.
-    binnen_->einde.store(true, std::memory_order_release);
-    binnen_->menger.wekker().wek();
-    binnen_->draad.join();
+    m_binnen->einde.store(true, std::memory_order_release);
+    m_binnen->menger.wekker().wek();
+    m_binnen->draad.join();
     // After this the callback no longer runs, and the players can go.
-    if (binnen_->apparaat)
-        SDL_CloseAudioDevice(binnen_->apparaat);
-    if (binnen_->stilleDriver)
+    if (m_binnen->apparaat)
+        SDL_CloseAudioDevice(m_binnen->apparaat);
+    if (m_binnen->stilleDriver)
         SDL_AudioQuit();
-    if (binnen_->subsysteem)
+    if (m_binnen->subsysteem)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 MediaSpeler& Geluid::MediaPlayer1() {
-    return binnen_->menger.MediaPlayer1();
+    return m_binnen->menger.MediaPlayer1();
 }
 MediaSpeler& Geluid::MediaPlayer2() {
-    return binnen_->menger.MediaPlayer2();
+    return m_binnen->menger.MediaPlayer2();
 }
 
 bool Geluid::wachtTotKlaar(int ms) {
-    std::unique_lock lock(binnen_->slot);
-    return binnen_->klaarGemeld.wait_for(lock, std::chrono::milliseconds(ms),
-                                         [this] { return binnen_->klaar; });
+    std::unique_lock lock(m_binnen->slot);
+    return m_binnen->klaarGemeld.wait_for(lock, std::chrono::milliseconds(ms),
+                                          [this] { return m_binnen->klaar; });
 }
 
 QString Geluid::apparaat() const {
-    std::lock_guard lock(binnen_->slot);
-    return binnen_->klaar ? binnen_->driver : QString();
+    std::lock_guard lock(m_binnen->slot);
+    return m_binnen->klaar ? m_binnen->driver : QString();
 }
 
 bool Geluid::staatOpen() const {
-    return binnen_->staatOpen.load(std::memory_order_acquire);
+    return m_binnen->staatOpen.load(std::memory_order_acquire);
 }
 
 void Geluid::verliesApparaatVoorTest() {
-    binnen_->verliesVoorTest.store(true, std::memory_order_release);
-    binnen_->menger.wekker().wek();
+    m_binnen->verliesVoorTest.store(true, std::memory_order_release);
+    m_binnen->menger.wekker().wek();
 }
 
 } // namespace tralalino

@@ -43,7 +43,7 @@ public:
     struct Binnen;
 
 private:
-    std::unique_ptr<Binnen> binnen_;
+    std::unique_ptr<Binnen> m_binnen;
 };
 
 } // namespace tralalino

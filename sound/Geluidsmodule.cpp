@@ -92,72 +92,72 @@ QString Geluidsmodule::gebrek(const QString& pad) {
 class Geluidsmodule::Doorgever : public MediaSpeler {
 public:
     void setFile(const QString& pad) override {
-        bestand_ = pad;
-        if (doel_)
-            doel_->setFile(pad);
+        m_bestand = pad;
+        if (m_doel)
+            m_doel->setFile(pad);
     }
     void bereidVoor(const QStringList& paden) override {
-        voorbereid_ = paden;
-        if (doel_)
-            doel_->bereidVoor(paden);
+        m_voorbereid = paden;
+        if (m_doel)
+            m_doel->bereidVoor(paden);
     }
     void play() override {
-        if (doel_)
-            doel_->play();
+        if (m_doel)
+            m_doel->play();
         else
-            speelt_ = !stil_;
+            m_speelt = !m_stil;
     }
     void stop() override {
-        if (doel_)
-            doel_->stop();
-        speelt_ = false;
+        if (m_doel)
+            m_doel->stop();
+        m_speelt = false;
     }
     int playState() const override {
-        if (doel_)
-            return doel_->playState();
-        return speelt_ ? Speelt : Gestopt;
+        if (m_doel)
+            return m_doel->playState();
+        return m_speelt ? Speelt : Gestopt;
     }
-    double positie() const override { return doel_ ? doel_->positie() : -1; }
+    double positie() const override { return m_doel ? m_doel->positie() : -1; }
     void zetTempo(int procent) override {
-        tempo_ = procent;
-        if (doel_)
-            doel_->zetTempo(procent);
+        m_tempo = procent;
+        if (m_doel)
+            m_doel->zetTempo(procent);
     }
-    int tempo() const override { return doel_ ? doel_->tempo() : tempo_; }
+    int tempo() const override { return m_doel ? m_doel->tempo() : m_tempo; }
 
     void verbind(MediaSpeler& doel) {
-        doel_ = &doel;
-        if (!voorbereid_.isEmpty())
-            doel_->bereidVoor(voorbereid_);
-        if (!bestand_.isEmpty())
-            doel_->setFile(bestand_);
-        doel_->zetTempo(tempo_);
-        if (std::exchange(speelt_, false))
-            doel_->play();
+        m_doel = &doel;
+        if (!m_voorbereid.isEmpty())
+            m_doel->bereidVoor(m_voorbereid);
+        if (!m_bestand.isEmpty())
+            m_doel->setFile(m_bestand);
+        m_doel->zetTempo(m_tempo);
+        if (std::exchange(m_speelt, false))
+            m_doel->play();
     }
     // No engine will come: every play ends at once.
     void zwijg() {
-        stil_ = true;
-        speelt_ = false;
+        m_stil = true;
+        m_speelt = false;
     }
 
 private:
-    MediaSpeler* doel_ = nullptr;
-    QString bestand_;
-    QStringList voorbereid_;
-    int tempo_ = 100;
-    bool speelt_ = false;
-    bool stil_ = false;
+    MediaSpeler* m_doel = nullptr;
+    QString m_bestand;
+    QStringList m_voorbereid;
+    int m_tempo = 100;
+    bool m_speelt = false;
+    bool m_stil = false;
 };
 
 Geluidsmodule::Geluidsmodule()
-    : speler1_(std::make_unique<Doorgever>()), speler2_(std::make_unique<Doorgever>()) {}
+    : m_speler1(std::make_unique<Doorgever>()), m_speler2(std::make_unique<Doorgever>()) {}
 
 Geluidsmodule::~Geluidsmodule() {
-    if (lader_.joinable())
-        lader_.join();
+    if (m_lader.joinable())
+        m_lader.join();
     // The engine first: its players are the ones the stand-ins pass on to.
-    motor_.reset();
+    m_motor.reset();
 }
 
 QString Geluidsmodule::standaardModule() {
@@ -165,9 +165,9 @@ QString Geluidsmodule::standaardModule() {
 }
 
 void Geluidsmodule::laad(const QString& module, const QString& soundfont) {
-    if (lader_.joinable())
+    if (m_lader.joinable())
         return;
-    lader_ = std::thread([this, module, soundfont] {
+    m_lader = std::thread([this, module, soundfont] {
         const QString pad = QFileInfo(module).absoluteFilePath();
         QString reden = gebrek(pad);
         MaakGeluidsmotor maak = nullptr;
@@ -185,31 +185,31 @@ void Geluidsmodule::laad(const QString& module, const QString& soundfont) {
                 << QStringLiteral("geluidsmodule \"%1\" niet te laden: %2; er klinkt niets")
                        .arg(pad, reden);
         else
-            motor_.reset(maak(soundfont.toUtf8().constData()));
+            m_motor.reset(maak(soundfont.toUtf8().constData()));
         QMetaObject::invokeMethod(
-            &context_, [this] { verbind(); }, Qt::QueuedConnection);
+            &m_context, [this] { verbind(); }, Qt::QueuedConnection);
     });
 }
 
 void Geluidsmodule::verbind() {
-    if (!motor_) {
-        speler1_->zwijg();
-        speler2_->zwijg();
+    if (!m_motor) {
+        m_speler1->zwijg();
+        m_speler2->zwijg();
         return;
     }
-    speler1_->verbind(motor_->MediaPlayer1());
-    speler2_->verbind(motor_->MediaPlayer2());
-    verbonden_ = true;
+    m_speler1->verbind(m_motor->MediaPlayer1());
+    m_speler2->verbind(m_motor->MediaPlayer2());
+    m_verbonden = true;
 }
 
 MediaSpeler& Geluidsmodule::MediaPlayer1() {
-    return *speler1_;
+    return *m_speler1;
 }
 MediaSpeler& Geluidsmodule::MediaPlayer2() {
-    return *speler2_;
+    return *m_speler2;
 }
 bool Geluidsmodule::verbonden() const {
-    return verbonden_;
+    return m_verbonden;
 }
 
 } // namespace tralalino

@@ -47,12 +47,12 @@ public:
 private:
     void verbind();
 
-    QObject context_; // the queued hand-over runs on its thread, and is dropped with it
-    std::unique_ptr<Doorgever> speler1_;
-    std::unique_ptr<Doorgever> speler2_;
-    std::unique_ptr<Geluidsmotor> motor_; // written by the loading thread, then read here
-    std::thread lader_;
-    bool verbonden_ = false;
+    QObject m_context; // the queued hand-over runs on its thread, and is dropped with it
+    std::unique_ptr<Doorgever> m_speler1;
+    std::unique_ptr<Doorgever> m_speler2;
+    std::unique_ptr<Geluidsmotor> m_motor; // written by the loading thread, then read here
+    std::thread m_lader;
+    bool m_verbonden = false;
 };
 
 } // namespace tralalino

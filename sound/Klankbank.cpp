@@ -94,43 +94,43 @@ int soundfontVrij(fluid_sfont_t*) {
 Klankbank::Klankbank() = default;
 
 Klankbank::~Klankbank() {
-    if (soundfont_) {
-        for (auto& [klank, preset] : presets_)
+    if (m_soundfont) {
+        for (auto& [klank, preset] : m_presets)
             delete_fluid_preset(preset->buiten);
-        delete van(soundfont_);
-        delete_fluid_sfont(soundfont_);
+        delete van(m_soundfont);
+        delete_fluid_sfont(m_soundfont);
     }
     // With it go FluidSynth's soundfont and every sample loaded.
-    if (lader_)
-        delete_fluid_synth(lader_);
-    if (instellingen_)
-        delete_fluid_settings(instellingen_);
+    if (m_lader)
+        delete_fluid_synth(m_lader);
+    if (m_instellingen)
+        delete_fluid_settings(m_instellingen);
 }
 
 bool Klankbank::open(const QString& pad) {
-    if (soundfont_)
+    if (m_soundfont)
         return false;
-    if (!lader_) {
-        instellingen_ = new_fluid_settings();
-        fluid_settings_setint(instellingen_, "synth.dynamic-sample-loading", 1);
+    if (!m_lader) {
+        m_instellingen = new_fluid_settings();
+        fluid_settings_setint(m_instellingen, "synth.dynamic-sample-loading", 1);
         // It only holds the soundfont: no voices, effects or threads worth the name.
-        fluid_settings_setint(instellingen_, "synth.polyphony", 1);
-        fluid_settings_setint(instellingen_, "synth.reverb.active", 0);
-        fluid_settings_setint(instellingen_, "synth.chorus.active", 0);
-        fluid_settings_setint(instellingen_, "synth.cpu-cores", 1);
-        lader_ = new_fluid_synth(instellingen_);
-        if (!lader_)
+        fluid_settings_setint(m_instellingen, "synth.polyphony", 1);
+        fluid_settings_setint(m_instellingen, "synth.reverb.active", 0);
+        fluid_settings_setint(m_instellingen, "synth.chorus.active", 0);
+        fluid_settings_setint(m_instellingen, "synth.cpu-cores", 1);
+        m_lader = new_fluid_synth(m_instellingen);
+        if (!m_lader)
             return false;
     }
     // Without selecting presets on the channels: that would load their samples.
-    laderId_ = fluid_synth_sfload(lader_, QFile::encodeName(pad).constData(), 0);
+    m_laderId = fluid_synth_sfload(m_lader, QFile::encodeName(pad).constData(), 0);
     fluid_sfont_t* binnen =
-        laderId_ == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(lader_, laderId_);
+        m_laderId == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(m_lader, m_laderId);
     if (!binnen)
         return false;
     fluid_sfont_t* buiten = new_fluid_sfont(soundfontNaam, soundfontPreset, soundfontBegin,
                                             soundfontVolgende, soundfontVrij);
-    fluid_sfont_set_data(buiten, new Soundfont{&presets_, presets_.end()});
+    fluid_sfont_set_data(buiten, new Soundfont{&m_presets, m_presets.end()});
     fluid_sfont_iteration_start(binnen);
     while (fluid_preset_t* p = fluid_sfont_iteration_next(binnen)) {
         auto preset = std::make_unique<Preset>();
@@ -138,20 +138,20 @@ bool Klankbank::open(const QString& pad) {
         preset->buiten = new_fluid_preset(buiten, presetNaam, presetBank, presetNummer,
                                           presetNootAan, presetVrij);
         fluid_preset_set_data(preset->buiten, preset.get());
-        presets_[{fluid_preset_get_banknum(p), fluid_preset_get_num(p)}] = std::move(preset);
+        m_presets[{fluid_preset_get_banknum(p), fluid_preset_get_num(p)}] = std::move(preset);
     }
-    std::lock_guard lock(slot_);
-    soundfont_ = buiten;
+    std::lock_guard lock(m_slot);
+    m_soundfont = buiten;
     Greep vast;
-    laadOnderSlot(std::exchange(gevraagd_, {}), vast);
-    vast_.push_back(std::move(vast));
+    laadOnderSlot(std::exchange(m_gevraagd, {}), vast);
+    m_vast.push_back(std::move(vast));
     return true;
 }
 
 Klankbank::Greep& Klankbank::Greep::operator=(Greep&& ander) noexcept {
     if (this != &ander) {
         laatLos();
-        presets_ = std::exchange(ander.presets_, {});
+        m_presets = std::exchange(ander.m_presets, {});
     }
     return *this;
 }
@@ -159,20 +159,20 @@ Klankbank::Greep& Klankbank::Greep::operator=(Greep&& ander) noexcept {
 void Klankbank::Greep::laatLos() noexcept {
     Q_ASSERT(!draadrol::opAudiokant());
     // Release: what the holder did with the samples comes before the clean-up that sees 0.
-    for (Preset* preset : std::exchange(presets_, {}))
+    for (Preset* preset : std::exchange(m_presets, {}))
         preset->houders.fetch_sub(1, std::memory_order_release);
 }
 
 Klankbank::Greep Klankbank::laad(const QList<std::pair<int, int>>& klanken, Greep* vervangt) {
     Q_ASSERT(!draadrol::opAudiokant());
     Greep greep;
-    std::lock_guard lock(slot_);
-    if (soundfont_) {
+    std::lock_guard lock(m_slot);
+    if (m_soundfont) {
         laadOnderSlot(klanken, greep, vervangt);
     } else {
         for (const auto& klank : klanken)
-            if (!gevraagd_.contains(klank))
-                gevraagd_.append(klank);
+            if (!m_gevraagd.contains(klank))
+                m_gevraagd.append(klank);
     }
     return greep;
 }
@@ -191,8 +191,8 @@ Klankbank::Greep Klankbank::laadVan(const QString& midi, Greep* vervangt) {
 std::optional<Klankbank::Greep>
 Klankbank::neemAlsGeladen(const QList<std::pair<int, int>>& klanken) {
     Q_ASSERT(!draadrol::opAudiokant());
-    std::unique_lock lock(slot_, std::try_to_lock);
-    if (!lock.owns_lock() || !soundfont_)
+    std::unique_lock lock(m_slot, std::try_to_lock);
+    if (!lock.owns_lock() || !m_soundfont)
         return std::nullopt;
     Greep greep;
     for (const auto& klank : klanken) {
@@ -202,20 +202,20 @@ Klankbank::neemAlsGeladen(const QList<std::pair<int, int>>& klanken) {
         if (!preset->geladen.load(std::memory_order_relaxed))
             return std::nullopt;
         preset->houders.fetch_add(1, std::memory_order_relaxed);
-        greep.presets_.push_back(preset);
+        greep.m_presets.push_back(preset);
     }
     return greep;
 }
 
 void Klankbank::houdVast(Greep greep) {
-    std::lock_guard lock(slot_);
-    vast_.push_back(std::move(greep));
+    std::lock_guard lock(m_slot);
+    m_vast.push_back(std::move(greep));
 }
 
 void Klankbank::ruimOp() {
     Q_ASSERT(!draadrol::opAudiokant());
-    std::unique_lock lock(slot_, std::try_to_lock);
-    if (lock.owns_lock() && soundfont_)
+    std::unique_lock lock(m_slot, std::try_to_lock);
+    if (lock.owns_lock() && m_soundfont)
         ruimOpOnderSlot();
 }
 
@@ -228,7 +228,7 @@ Klankbank::Preset* Klankbank::kies(const std::pair<int, int>& klank) const {
         bank == Trommelbank ? std::pair{Trommelbank, 0} : std::pair{0, programma},
         bank == Trommelbank ? std::pair{Trommelbank, 0} : std::pair{0, 0}};
     for (const auto& keuze : keuzes)
-        if (const auto it = presets_.find(keuze); it != presets_.end())
+        if (const auto it = m_presets.find(keuze); it != m_presets.end())
             return it->second.get();
     return nullptr;
 }
@@ -240,32 +240,32 @@ void Klankbank::laadOnderSlot(const QList<std::pair<int, int>>& klanken, Greep& 
     for (const auto& klank : klanken) {
         if (Preset* preset = kies(klank)) {
             preset->houders.fetch_add(1, std::memory_order_relaxed);
-            greep.presets_.push_back(preset);
+            greep.m_presets.push_back(preset);
         }
     }
     if (vervangt)
         vervangt->laatLos();
     ruimOpOnderSlot();
-    for (Preset* preset : greep.presets_) {
+    for (Preset* preset : greep.m_presets) {
         if (preset->geladen.load(std::memory_order_relaxed) ||
-            fluid_synth_pin_preset(lader_, laderId_, fluid_preset_get_banknum(preset->binnen),
+            fluid_synth_pin_preset(m_lader, m_laderId, fluid_preset_get_banknum(preset->binnen),
                                    fluid_preset_get_num(preset->binnen)) != FLUID_OK)
             continue;
         preset->geladen.store(true, std::memory_order_release);
-        ++geladen_;
+        ++m_geladen;
     }
 }
 
 void Klankbank::ruimOpOnderSlot() {
     bool weg = false;
-    for (auto& [klank, preset] : presets_) {
+    for (auto& [klank, preset] : m_presets) {
         // Acquire: pairs with the release of the last Greep that let it go.
         if (!preset->geladen.load(std::memory_order_relaxed) ||
             preset->houders.load(std::memory_order_acquire) > 0)
             continue;
         preset->geladen.store(false, std::memory_order_relaxed);
-        fluid_synth_unpin_preset(lader_, laderId_, klank.first, klank.second);
-        --geladen_;
+        fluid_synth_unpin_preset(m_lader, m_laderId, klank.first, klank.second);
+        --m_geladen;
         weg = true;
     }
     // Most samples are smaller than the mmap threshold: freed, they stay in the heap, between
@@ -275,14 +275,14 @@ void Klankbank::ruimOpOnderSlot() {
 }
 
 int Klankbank::geladen() const {
-    std::lock_guard lock(slot_);
-    return geladen_;
+    std::lock_guard lock(m_slot);
+    return m_geladen;
 }
 
 bool Klankbank::isGeladen(int bank, int programma) const {
-    std::lock_guard lock(slot_);
-    const auto it = presets_.find({bank, programma});
-    return it != presets_.end() && it->second->geladen.load(std::memory_order_relaxed);
+    std::lock_guard lock(m_slot);
+    const auto it = m_presets.find({bank, programma});
+    return it != m_presets.end() && it->second->geladen.load(std::memory_order_relaxed);
 }
 
 } // namespace tralalino

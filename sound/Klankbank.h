@@ -37,15 +37,15 @@ public:
     class Greep {
     public:
         Greep() = default;
-        Greep(Greep&& ander) noexcept : presets_(std::exchange(ander.presets_, {})) {}
+        Greep(Greep&& ander) noexcept : m_presets(std::exchange(ander.m_presets, {})) {}
         Greep& operator=(Greep&& ander) noexcept;
         ~Greep() { laatLos(); }
-        bool leeg() const { return presets_.empty(); }
+        bool leeg() const { return m_presets.empty(); }
 
     private:
         friend class Klankbank;
         void laatLos() noexcept;
-        std::vector<Preset*> presets_;
+        std::vector<Preset*> m_presets;
     };
 
     Klankbank();
@@ -58,7 +58,7 @@ public:
     bool open(const QString& pad);
     // For the synthesizers (fluid_synth_add_sfont; remove it before deleting one): null until
     // open has succeeded.
-    fluid_sfont_t* soundfont() const { return soundfont_; }
+    fluid_sfont_t* soundfont() const { return m_soundfont; }
 
     // Any thread but the audio thread: the presets (bank, program) that a file plays, each
     // with the one FluidSynth takes in its place when the soundfont lacks it, are in memory
@@ -82,24 +82,24 @@ public:
     int geladen() const;
     bool isGeladen(int bank, int programma) const;
     // For tests: every load waits until the lock returned is let go.
-    std::unique_lock<std::mutex> houdLadenTegen() const { return std::unique_lock(slot_); }
+    std::unique_lock<std::mutex> houdLadenTegen() const { return std::unique_lock(m_slot); }
 
 private:
     Preset* kies(const std::pair<int, int>& klank) const;
-    // With slot_ held: holds and loads klanken; unloads what nothing holds.
+    // With m_slot held: holds and loads klanken; unloads what nothing holds.
     void laadOnderSlot(const QList<std::pair<int, int>>& klanken, Greep& greep,
                        Greep* vervangt = nullptr);
     void ruimOpOnderSlot();
 
-    mutable std::mutex slot_;
-    QList<std::pair<int, int>> gevraagd_; // before open
-    fluid_settings_t* instellingen_ = nullptr;
-    fluid_synth_t* lader_ = nullptr; // holds FluidSynth's soundfont; never renders
-    int laderId_ = -1;
-    fluid_sfont_t* soundfont_ = nullptr; // ours, which the synthesizers play from
-    std::map<std::pair<int, int>, std::unique_ptr<Preset>> presets_;
-    std::vector<Greep> vast_;
-    int geladen_ = 0;
+    mutable std::mutex m_slot;
+    QList<std::pair<int, int>> m_gevraagd; // before open
+    fluid_settings_t* m_instellingen = nullptr;
+    fluid_synth_t* m_lader = nullptr; // holds FluidSynth's soundfont; never renders
+    int m_laderId = -1;
+    fluid_sfont_t* m_soundfont = nullptr; // ours, which the synthesizers play from
+    std::map<std::pair<int, int>, std::unique_ptr<Preset>> m_presets;
+    std::vector<Greep> m_vast;
+    int m_geladen = 0;
 };
 
 } // namespace tralalino

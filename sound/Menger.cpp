@@ -17,7 +17,7 @@
 namespace tralalino {
 
 Menger::Menger(std::chrono::milliseconds sluitNa)
-    : klad_(2 * KladFrames), sluitNa_(long(sluitNa.count()) * Samplerate / 1000) {}
+    : m_klad(2 * KladFrames), m_sluitNa(long(sluitNa.count()) * Samplerate / 1000) {}
 
 Menger::~Menger() = default;
 
@@ -67,13 +67,13 @@ QString Menger::laadSoundfont(const QString& soundfont) {
         qCWarning(lcSound).noquote()
             << QStringLiteral("geen General MIDI-soundfont gevonden (pakket fluid-soundfont-gm); "
                               "MIDI-muziek blijft stil");
-    if (synthesizers_[0])
+    if (m_synthesizers[0])
         return {}; // once only
     QString geladen;
     for (qsizetype i = 0; i < paden.size() && geladen.isEmpty(); ++i) {
         const QString& pad = paden[i];
         // Only a regular file: FluidSynth would block for ever on a FIFO in its place.
-        if (QFileInfo(pad).isFile() && klankbank_.open(pad))
+        if (QFileInfo(pad).isFile() && m_klankbank.open(pad))
             geladen = pad;
         else
             qCWarning(lcSound).noquote()
@@ -82,39 +82,39 @@ QString Menger::laadSoundfont(const QString& soundfont) {
                                      ? QStringLiteral("de General MIDI-soundfont neemt het over")
                                      : QStringLiteral("MIDI-muziek blijft stil"));
     }
-    for (auto& synthesizer : synthesizers_)
-        synthesizer = Synthesizer::maak(klankbank_.soundfont());
-    reserve_.store(synthesizers_[2].get(), std::memory_order_release);
-    speler1_.gebruik(synthesizers_[0].get(), &reserve_);
-    speler2_.gebruik(synthesizers_[1].get(), &reserve_);
+    for (auto& synthesizer : m_synthesizers)
+        synthesizer = Synthesizer::maak(m_klankbank.soundfont());
+    m_reserve.store(m_synthesizers[2].get(), std::memory_order_release);
+    m_speler1.gebruik(m_synthesizers[0].get(), &m_reserve);
+    m_speler2.gebruik(m_synthesizers[1].get(), &m_reserve);
     return geladen;
 }
 
 void Menger::laadKlankenVan(const QString& midi) {
-    klankbank_.houdVast(klankbank_.laadVan(midi));
+    m_klankbank.houdVast(m_klankbank.laadVan(midi));
 }
 
 void Menger::ruimOp() {
     // The players first: what they let go of is unloaded at once.
-    speler1_.ruimOp();
-    speler2_.ruimOp();
-    klankbank_.ruimOp();
+    m_speler1.ruimOp();
+    m_speler2.ruimOp();
+    m_klankbank.ruimOp();
 }
 
 void Menger::heropen() noexcept {
-    stilleFrames_ = 0;
-    langStil_.store(false, std::memory_order_release);
-    afgesloten_.store(false, std::memory_order_release);
+    m_stilleFrames = 0;
+    m_langStil.store(false, std::memory_order_release);
+    m_afgesloten.store(false, std::memory_order_release);
 }
 
 bool Menger::heeftApparaatNodig() const noexcept {
-    const Synthesizer* reserve = reserve_.load(std::memory_order_acquire);
-    return speler1_.klinkt() || speler2_.klinkt() || (reserve && reserve->klinktNa());
+    const Synthesizer* reserve = m_reserve.load(std::memory_order_acquire);
+    return m_speler1.klinkt() || m_speler2.klinkt() || (reserve && reserve->klinktNa());
 }
 
 void Menger::render(float* uit, int frames) noexcept {
     [[maybe_unused]] const draadrol::Audiokant audiokant;
-    if (afgesloten_.load(std::memory_order_acquire)) {
+    if (m_afgesloten.load(std::memory_order_acquire)) {
         std::memset(uit, 0, sizeof(float) * 2 * size_t(frames));
         return;
     }
@@ -123,24 +123,24 @@ void Menger::render(float* uit, int frames) noexcept {
     while (frames > 0) {
         const int n = std::min(frames, KladFrames);
         std::memset(uit, 0, sizeof(float) * 2 * size_t(n));
-        speler1_.render(uit, n, klad_.data());
-        speler2_.render(uit, n, klad_.data());
-        if (Synthesizer* reserve = reserve_.load(std::memory_order_acquire))
-            reserve->klinkNa(klad_.data(), n);
+        m_speler1.render(uit, n, m_klad.data());
+        m_speler2.render(uit, n, m_klad.data());
+        if (Synthesizer* reserve = m_reserve.load(std::memory_order_acquire))
+            reserve->klinkNa(m_klad.data(), n);
         for (int i = 0; i < 2 * n; ++i)
             uit[i] = std::clamp(uit[i], -1.0f, 1.0f);
         uit += 2 * n;
         frames -= n;
     }
     if (heeftApparaatNodig()) {
-        stilleFrames_ = 0;
-        if (langStil_.load(std::memory_order_relaxed))
-            langStil_.store(false, std::memory_order_release);
-    } else if (!langStil_.load(std::memory_order_relaxed)) {
-        stilleFrames_ += alleFrames;
-        if (stilleFrames_ >= sluitNa_) {
-            langStil_.store(true, std::memory_order_release);
-            wekker_.wek();
+        m_stilleFrames = 0;
+        if (m_langStil.load(std::memory_order_relaxed))
+            m_langStil.store(false, std::memory_order_release);
+    } else if (!m_langStil.load(std::memory_order_relaxed)) {
+        m_stilleFrames += alleFrames;
+        if (m_stilleFrames >= m_sluitNa) {
+            m_langStil.store(true, std::memory_order_release);
+            m_wekker.wek();
         }
     }
 }

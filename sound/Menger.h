@@ -27,8 +27,8 @@ public:
     explicit Menger(std::chrono::milliseconds sluitNa = StilVoorSluiten);
     ~Menger();
 
-    Speler& MediaPlayer1() { return speler1_; }
-    Speler& MediaPlayer2() { return speler2_; }
+    Speler& MediaPlayer1() { return m_speler1; }
+    Speler& MediaPlayer2() { return m_speler2; }
 
     // Off the audio thread, once: makes the three synthesizers with the soundfont (empty: the
     // program's own, else the first installed General MIDI soundfont): one for each player and
@@ -52,14 +52,14 @@ public:
     // thread calls it each time it wakes.
     void ruimOp();
     // Presets whose samples are in memory.
-    int presetsGeladen() const { return klankbank_.geladen(); }
-    const Klankbank& klankbank() const { return klankbank_; }
+    int presetsGeladen() const { return m_klankbank.geladen(); }
+    const Klankbank& klankbank() const { return m_klankbank; }
     // For tests and measurements that render by hand: waits until no play waits for its
     // presets and no file handed over is still loading, so that the next block rendered is the
     // first of each play.
     void wachtOpKlanken() {
-        speler1_.wachtOpKlanken();
-        speler2_.wachtOpKlanken();
+        m_speler1.wachtOpKlanken();
+        m_speler2.wachtOpKlanken();
     }
 
     // Audio thread: writes the next frames (interleaved stereo float).
@@ -67,12 +67,12 @@ public:
 
     // For the owner of the output device, which opens it for sound and closes it once all has
     // been silent for sluitNa. Woken at every play, and by render when that silence is reached.
-    Wekker& wekker() { return wekker_; }
+    Wekker& wekker() { return m_wekker; }
     // All has been silent for sluitNa.
-    bool langStil() const { return langStil_.load(std::memory_order_acquire); }
+    bool langStil() const { return m_langStil.load(std::memory_order_acquire); }
     // Any thread: from now on render writes silence and leaves the players alone, so that a
     // play that comes while the device closes waits for it to open again.
-    void sluitAf() noexcept { afgesloten_.store(true, std::memory_order_release); }
+    void sluitAf() noexcept { m_afgesloten.store(true, std::memory_order_release); }
     // While render cannot run: renders again, and counts the silence anew.
     void heropen() noexcept;
     // Audio thread, or while render cannot run: a play is current or on its way, or a
@@ -84,18 +84,18 @@ private:
 
     // The presets' samples, loaded as files are handed to the players; gone after the
     // synthesizers.
-    Klankbank klankbank_;
+    Klankbank m_klankbank;
     // Made before the players and gone after them.
-    std::array<std::unique_ptr<Synthesizer>, 3> synthesizers_;
-    std::atomic<Synthesizer*> reserve_{nullptr};
-    Wekker wekker_;
-    Speler speler1_{QStringLiteral("MediaPlayer1"), &wekker_, &klankbank_};
-    Speler speler2_{QStringLiteral("MediaPlayer2"), &wekker_, &klankbank_};
-    std::vector<float> klad_;
-    const long sluitNa_; // frames
-    std::atomic<bool> afgesloten_{false};
-    std::atomic<bool> langStil_{false};
-    long stilleFrames_ = 0; // audio side
+    std::array<std::unique_ptr<Synthesizer>, 3> m_synthesizers;
+    std::atomic<Synthesizer*> m_reserve{nullptr};
+    Wekker m_wekker;
+    Speler m_speler1{QStringLiteral("MediaPlayer1"), &m_wekker, &m_klankbank};
+    Speler m_speler2{QStringLiteral("MediaPlayer2"), &m_wekker, &m_klankbank};
+    std::vector<float> m_klad;
+    const long m_sluitNa; // frames
+    std::atomic<bool> m_afgesloten{false};
+    std::atomic<bool> m_langStil{false};
+    long m_stilleFrames = 0; // audio side
 };
 
 } // namespace tralalino

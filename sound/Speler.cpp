@@ -51,7 +51,7 @@ struct Speler::Bron {
 };
 
 struct Speler::Voorbereid {
-    // Under laadSlot_.
+    // Under m_laadSlot.
     QString bestand; // from setFile
     bool bestandTeLaden = false;
     QStringList lijst; // from bereidVoor, still to load
@@ -278,144 +278,144 @@ Bron* maakBron(const QString& naam, const QString& pad) {
 } // namespace
 
 Speler::Speler(QString naam, Wekker* wekker, Klankbank* klankbank)
-    : naam_(std::move(naam)), wekker_(wekker), klankbank_(klankbank),
-      voorbereid_(std::make_unique<Voorbereid>()) {
+    : m_naam(std::move(naam)), m_wekker(wekker), m_klankbank(klankbank),
+      m_voorbereid(std::make_unique<Voorbereid>()) {
     bibliothekenKlaar();
 }
 
 Speler::~Speler() {
     {
-        std::lock_guard lock(laadSlot_);
-        ophouden_ = true;
-        delete std::exchange(teLaden_, nullptr);
+        std::lock_guard lock(m_laadSlot);
+        m_ophouden = true;
+        delete std::exchange(m_teLaden, nullptr);
     }
-    laadSein_.notify_all();
-    if (lader_.joinable())
-        lader_.join();
+    m_laadSein.notify_all();
+    if (m_lader.joinable())
+        m_lader.join();
     beeindig();
     post(nullptr);
     ruimOp();
-    for (Bron* bron : naklinkend_)
+    for (Bron* bron : m_naklinkend)
         delete bron;
 }
 
 void Speler::gebruik(Synthesizer* eigen, std::atomic<Synthesizer*>* reserve) {
     Q_ASSERT(!draadrol::opAudiokant());
-    // The spare before the store that publishes: the audio side reads reserve_ only after it
+    // The spare before the store that publishes: the audio side reads m_reserve only after it
     // has seen a synthesizer.
-    reserve_ = reserve;
-    synth_.store(eigen, std::memory_order_release);
+    m_reserve = reserve;
+    m_synth.store(eigen, std::memory_order_release);
 }
 
 void Speler::setFile(const QString& pad) {
     Q_ASSERT(!draadrol::opAudiokant());
-    bestand_ = pad;
-    nieuwBestand_ = true;
+    m_bestand = pad;
+    m_nieuwBestand = true;
     // The screens set the same file at each play of it: loaded once.
-    if (!klankbank_ || pad == voorbereidBestand_)
+    if (!m_klankbank || pad == m_voorbereidBestand)
         return;
-    voorbereidBestand_ = pad;
-    std::lock_guard lock(laadSlot_);
-    voorbereid_->bestand = pad;
-    voorbereid_->bestandTeLaden = true;
-    bereidt_.store(true);
+    m_voorbereidBestand = pad;
+    std::lock_guard lock(m_laadSlot);
+    m_voorbereid->bestand = pad;
+    m_voorbereid->bestandTeLaden = true;
+    m_bereidt.store(true);
     startLader();
-    laadSein_.notify_all();
+    m_laadSein.notify_all();
 }
 
 void Speler::bereidVoor(const QStringList& paden) {
     Q_ASSERT(!draadrol::opAudiokant());
-    if (!klankbank_)
+    if (!m_klankbank)
         return;
-    std::lock_guard lock(laadSlot_);
-    Voorbereid& v = *voorbereid_;
+    std::lock_guard lock(m_laadSlot);
+    Voorbereid& v = *m_voorbereid;
     std::move(v.vanLijst.begin(), v.vanLijst.end(), std::back_inserter(v.vorige));
     v.vanLijst.clear();
     v.lijst = paden;
     ++v.lijstNummer;
     if (v.lijst.isEmpty())
         v.vorige.clear();
-    bereidt_.store(v.werk() || bereidBezig_);
+    m_bereidt.store(v.werk() || m_bereidBezig);
     startLader();
-    laadSein_.notify_all();
+    m_laadSein.notify_all();
 }
 
 void Speler::startLader() {
-    if (!lader_.joinable())
-        lader_ = std::thread([this] { laadVerder(); });
+    if (!m_lader.joinable())
+        m_lader = std::thread([this] { laadVerder(); });
 }
 
 void Speler::play() {
     Q_ASSERT(!draadrol::opAudiokant());
     ruimOp();
     // Play while the same file plays goes on playing it.
-    if (playState() == Speelt && !nieuwBestand_)
+    if (playState() == Speelt && !m_nieuwBestand)
         return;
-    nieuwBestand_ = false;
-    Bron* bron = maakBron(naam_, bestand_);
-    const bool laden = klankbank_ && bron && bron->soort == Bron::Soort::Midi;
+    m_nieuwBestand = false;
+    Bron* bron = maakBron(m_naam, m_bestand);
+    const bool laden = m_klankbank && bron && bron->soort == Bron::Soort::Midi;
     // Presets handed over earlier are normally in: then the play needs no loader thread.
     std::optional<Klankbank::Greep> geladen;
     if (laden)
-        geladen = klankbank_->neemAlsGeladen(klanken(bron->data));
-    std::lock_guard lock(laadSlot_);
-    ++generatie_;
-    delete std::exchange(teLaden_, nullptr);
-    laadt_.store(laadBezig_);
+        geladen = m_klankbank->neemAlsGeladen(klanken(bron->data));
+    std::lock_guard lock(m_laadSlot);
+    ++m_generatie;
+    delete std::exchange(m_teLaden, nullptr);
+    m_laadt.store(m_laadBezig);
     // The state before the post: the end that the audio side reports for this play must find
     // it there.
     if (!bron) {
-        toestand_.store(pakToestand(generatie_, Gestopt), std::memory_order_release);
+        m_toestand.store(pakToestand(m_generatie, Gestopt), std::memory_order_release);
         post(stopTeken());
         return;
     }
-    bron->generatie = generatie_;
-    toestand_.store(pakToestand(generatie_, Speelt), std::memory_order_release);
+    bron->generatie = m_generatie;
+    m_toestand.store(pakToestand(m_generatie, Speelt), std::memory_order_release);
     if (laden && !geladen) {
         // The older play ends now, and this one reaches the mailbox once its presets are in.
-        teLaden_ = bron;
-        laadt_.store(true);
+        m_teLaden = bron;
+        m_laadt.store(true);
         post(stopTeken());
         startLader();
-        laadSein_.notify_all();
+        m_laadSein.notify_all();
     } else {
         if (geladen)
             bron->klanken = std::move(*geladen);
         post(bron);
     }
     // The device opens while the presets load.
-    if (wekker_)
-        wekker_->wek();
+    if (m_wekker)
+        m_wekker->wek();
 }
 
 void Speler::laadVerder() {
     Q_ASSERT(!draadrol::opAudiokant());
-    std::unique_lock lock(laadSlot_);
-    Voorbereid& v = *voorbereid_;
+    std::unique_lock lock(m_laadSlot);
+    Voorbereid& v = *m_voorbereid;
     for (;;) {
-        laadSein_.wait(lock, [&] { return teLaden_ || v.werk() || ophouden_; });
-        if (ophouden_)
+        m_laadSein.wait(lock, [&] { return m_teLaden || v.werk() || m_ophouden; });
+        if (m_ophouden)
             return;
-        if (teLaden_) {
-            std::unique_ptr<Bron> bron(std::exchange(teLaden_, nullptr));
-            laadBezig_ = true;
+        if (m_teLaden) {
+            std::unique_ptr<Bron> bron(std::exchange(m_teLaden, nullptr));
+            m_laadBezig = true;
             lock.unlock();
-            bron->klanken = klankbank_->laad(klanken(bron->data));
+            bron->klanken = m_klankbank->laad(klanken(bron->data));
             lock.lock();
-            laadBezig_ = false;
+            m_laadBezig = false;
             // A stop or a newer play since has made this one void.
-            const bool geldig = bron->generatie == generatie_;
+            const bool geldig = bron->generatie == m_generatie;
             if (geldig)
                 post(bron.release());
             // Cleared after the post: klinkt sees the play loading or in the mailbox throughout.
-            laadt_.store(teLaden_ != nullptr);
-            laadSein_.notify_all();
-            if (geldig && wekker_)
-                wekker_->wek();
+            m_laadt.store(m_teLaden != nullptr);
+            m_laadSein.notify_all();
+            if (geldig && m_wekker)
+                m_wekker->wek();
             continue;
         }
         // One file at a time: a play that comes meanwhile is next.
-        bereidBezig_ = true;
+        m_bereidBezig = true;
         const bool bestand = v.bestandTeLaden;
         const QString pad = bestand ? v.bestand : v.lijst.takeFirst();
         const uint32_t lijstNummer = v.lijstNummer;
@@ -425,9 +425,9 @@ void Speler::laadVerder() {
         Klankbank::Greep vorig = bestand ? std::move(v.vanBestand) : Klankbank::Greep{};
         lock.unlock();
         ruimOp(); // plays that have rung out since let go too
-        Klankbank::Greep greep = klankbank_->laadVan(pad, &vorig);
+        Klankbank::Greep greep = m_klankbank->laadVan(pad, &vorig);
         lock.lock();
-        bereidBezig_ = false;
+        m_bereidBezig = false;
         if (bestand)
             v.vanBestand = std::move(greep);
         else if (lijstNummer == v.lijstNummer)
@@ -436,40 +436,41 @@ void Speler::laadVerder() {
             v.vorige.push_back(std::move(greep));
         if (v.lijst.isEmpty())
             v.vorige.clear();
-        bereidt_.store(v.werk());
-        laadSein_.notify_all();
+        m_bereidt.store(v.werk());
+        m_laadSein.notify_all();
     }
 }
 
 void Speler::wachtOpKlanken() {
     Q_ASSERT(!draadrol::opAudiokant());
-    std::unique_lock lock(laadSlot_);
-    laadSein_.wait(
-        lock, [this] { return !teLaden_ && !laadBezig_ && !bereidBezig_ && !voorbereid_->werk(); });
+    std::unique_lock lock(m_laadSlot);
+    m_laadSein.wait(lock, [this] {
+        return !m_teLaden && !m_laadBezig && !m_bereidBezig && !m_voorbereid->werk();
+    });
 }
 
 void Speler::stop() {
     Q_ASSERT(!draadrol::opAudiokant());
     ruimOp();
-    std::lock_guard lock(laadSlot_);
-    ++generatie_;
-    delete std::exchange(teLaden_, nullptr);
-    laadt_.store(laadBezig_);
-    toestand_.store(pakToestand(generatie_, Gestopt), std::memory_order_release);
+    std::lock_guard lock(m_laadSlot);
+    ++m_generatie;
+    delete std::exchange(m_teLaden, nullptr);
+    m_laadt.store(m_laadBezig);
+    m_toestand.store(pakToestand(m_generatie, Gestopt), std::memory_order_release);
     post(stopTeken());
 }
 
 int Speler::playState() const {
-    return staatVan(toestand_.load(std::memory_order_acquire));
+    return staatVan(m_toestand.load(std::memory_order_acquire));
 }
 
 double Speler::positie() const {
     Q_ASSERT(!draadrol::opAudiokant());
     if (playState() != Speelt)
         return -1;
-    const uint64_t gehoord = gehoord_.load(std::memory_order_acquire);
+    const uint64_t gehoord = m_gehoord.load(std::memory_order_acquire);
     // The audio side has not begun this play yet.
-    if (generatieVan(gehoord) != generatieVan(pakGehoord(generatie_, 0)))
+    if (generatieVan(gehoord) != generatieVan(pakGehoord(m_generatie, 0)))
         return 0;
     return double(honderdstenVan(gehoord)) / 100 / Samplerate;
 }
@@ -478,30 +479,30 @@ void Speler::zetTempo(int procent) {
     Q_ASSERT(!draadrol::opAudiokant());
     procent = std::clamp(procent, 50, 100);
     // Before the store that lets the audio side use it (release, paired with its acquire).
-    if (procent < 100 && !rekker_)
-        rekker_ = std::make_unique<Tijdrekker>();
-    tempo_.store(procent, std::memory_order_release);
+    if (procent < 100 && !m_rekker)
+        m_rekker = std::make_unique<Tijdrekker>();
+    m_tempo.store(procent, std::memory_order_release);
 }
 
 int Speler::tempo() const {
-    return tempo_.load(std::memory_order_acquire);
+    return m_tempo.load(std::memory_order_acquire);
 }
 
 void Speler::post(Bron* opdracht) {
     Q_ASSERT(!draadrol::opAudiokant());
     // A play the audio side has not taken yet is replaced, and freed here.
-    Bron* oud = postbus_.exchange(opdracht, std::memory_order_acq_rel);
+    Bron* oud = m_postbus.exchange(opdracht, std::memory_order_acq_rel);
     if (oud && oud != stopTeken())
         delete oud;
 }
 
 void Speler::ruimOp() {
     Q_ASSERT(!draadrol::opAudiokant());
-    Bron* terug = terug_.exchange(nullptr, std::memory_order_acquire);
-    std::lock_guard lock(naklankSlot_);
+    Bron* terug = m_terug.exchange(nullptr, std::memory_order_acquire);
+    std::lock_guard lock(m_naklankSlot);
     for (Bron* bron = terug; bron; bron = bron->volgende)
-        naklinkend_.push_back(bron);
-    std::erase_if(naklinkend_, [](Bron* bron) {
+        m_naklinkend.push_back(bron);
+    std::erase_if(m_naklinkend, [](Bron* bron) {
         if (bron->synth && !bron->synth->uitgeklonken(bron->stop))
             return false;
         delete bron;
@@ -511,22 +512,22 @@ void Speler::ruimOp() {
 
 void Speler::render(float* uit, int frames, float* kladblok) noexcept {
     [[maybe_unused]] const draadrol::Audiokant audiokant;
-    if (Bron* nieuw = postbus_.exchange(nullptr, std::memory_order_acq_rel)) {
+    if (Bron* nieuw = m_postbus.exchange(nullptr, std::memory_order_acq_rel)) {
         beeindig();
         if (nieuw != stopTeken()) {
-            huidig_ = nieuw;
-            gehoord_.store(pakGehoord(nieuw->generatie, 0), std::memory_order_release);
-            midiGestart_ = false;
-            framesNaLaatsteTik_ = 0;
-            stilleFrames_ = 0;
+            m_huidig = nieuw;
+            m_gehoord.store(pakGehoord(nieuw->generatie, 0), std::memory_order_release);
+            m_midiGestart = false;
+            m_framesNaLaatsteTik = 0;
+            m_stilleFrames = 0;
         }
     }
     // A stopped synthesizer rings out while the player is silent or plays an MP3.
-    if (Synthesizer* synth = synth_.load(std::memory_order_acquire))
+    if (Synthesizer* synth = m_synth.load(std::memory_order_acquire))
         synth->klinkNa(kladblok, frames);
-    if (!huidig_)
+    if (!m_huidig)
         return;
-    if (huidig_->soort == Bron::Soort::Mp3)
+    if (m_huidig->soort == Bron::Soort::Mp3)
         renderMp3(uit, frames, kladblok);
     else
         renderMidi(uit, frames, kladblok);
@@ -534,17 +535,17 @@ void Speler::render(float* uit, int frames, float* kladblok) noexcept {
 
 bool Speler::klinkt() const noexcept {
     // Before the mailbox: a loaded play is posted before the load is counted as done.
-    if (laadt_.load())
+    if (m_laadt.load())
         return true;
-    const Bron* post = postbus_.load(std::memory_order_acquire);
-    if (huidig_ || (post && post != stopTeken()))
+    const Bron* post = m_postbus.load(std::memory_order_acquire);
+    if (m_huidig || (post && post != stopTeken()))
         return true;
-    const Synthesizer* synth = synth_.load(std::memory_order_acquire);
+    const Synthesizer* synth = m_synth.load(std::memory_order_acquire);
     return synth && synth->klinktNa();
 }
 
 void Speler::beeindig() noexcept {
-    Synthesizer* synth = synth_.load(std::memory_order_acquire);
+    Synthesizer* synth = m_synth.load(std::memory_order_acquire);
     if (synth && synth->speler) {
         // Frees the player and the file's events (see renderMidi).
         fluid_player_stop(synth->speler);
@@ -553,44 +554,44 @@ void Speler::beeindig() noexcept {
         // Nothing of this file may be heard at the next play: the synthesizer rings out
         // unheard, and the next MIDI play takes a clean one.
         const uint32_t stop = synth->stop();
-        if (huidig_) {
-            huidig_->synth = synth;
-            huidig_->stop = stop;
+        if (m_huidig) {
+            m_huidig->synth = synth;
+            m_huidig->stop = stop;
         }
     }
-    if (huidig_) {
+    if (m_huidig) {
         // Handed back to the user-interface side, which frees it once its synthesizer has
         // rung out; the release publishes the fields above with it.
-        Bron* kop = terug_.load(std::memory_order_relaxed);
+        Bron* kop = m_terug.load(std::memory_order_relaxed);
         do {
-            huidig_->volgende = kop;
-        } while (!terug_.compare_exchange_weak(kop, huidig_, std::memory_order_release,
-                                               std::memory_order_relaxed));
-        huidig_ = nullptr;
+            m_huidig->volgende = kop;
+        } while (!m_terug.compare_exchange_weak(kop, m_huidig, std::memory_order_release,
+                                                std::memory_order_relaxed));
+        m_huidig = nullptr;
     }
 }
 
 void Speler::einde() noexcept {
     Q_ASSERT(draadrol::opAudiokant());
-    const uint32_t generatie = huidig_->generatie;
+    const uint32_t generatie = m_huidig->generatie;
     beeindig();
     // Only the play that ended reports stopped: a newer play or stop has its own state.
     uint32_t verwacht = pakToestand(generatie, Speelt);
-    toestand_.compare_exchange_strong(verwacht, pakToestand(generatie, Gestopt),
-                                      std::memory_order_acq_rel);
+    m_toestand.compare_exchange_strong(verwacht, pakToestand(generatie, Gestopt),
+                                       std::memory_order_acq_rel);
 }
 
 Synthesizer* Speler::schoneSynthesizer() noexcept {
     Q_ASSERT(draadrol::opAudiokant());
-    Synthesizer* eigen = synth_.load(std::memory_order_acquire);
+    Synthesizer* eigen = m_synth.load(std::memory_order_acquire);
     if (!eigen->klinktNa())
         return eigen;
-    Synthesizer* reserve = reserve_ ? reserve_->load(std::memory_order_acquire) : nullptr;
+    Synthesizer* reserve = m_reserve ? m_reserve->load(std::memory_order_acquire) : nullptr;
     if (reserve && (!reserve->klinktNa() || reserve->naklank() > eigen->naklank())) {
         // This one rings out in the spare's place, unheard. The spare first: whoever then sees
-        // the swapped synth_ also sees the ringing one as the spare.
-        reserve_->store(eigen, std::memory_order_release);
-        synth_.store(reserve, std::memory_order_release);
+        // the swapped m_synth also sees the ringing one as the spare.
+        m_reserve->store(eigen, std::memory_order_release);
+        m_synth.store(reserve, std::memory_order_release);
         eigen = reserve;
     }
     // Both still ringing (three plays within about a second): the older tail, which is the
@@ -602,9 +603,9 @@ Synthesizer* Speler::schoneSynthesizer() noexcept {
 
 void Speler::renderMidi(float* uit, int frames, float* kladblok) noexcept {
     Q_ASSERT(draadrol::opAudiokant());
-    if (!synth_.load(std::memory_order_acquire))
+    if (!m_synth.load(std::memory_order_acquire))
         return; // the soundfont is still loading: the play starts once it is there
-    if (!midiGestart_) {
+    if (!m_midiGestart) {
         // FluidSynth's player is made here, on the audio thread, and deleted by beeindig, also
         // here: it belongs to the synthesizer that plays, chosen only now (the clean one), and
         // new_fluid_player and delete_fluid_player put its timer in and out of that
@@ -617,25 +618,25 @@ void Speler::renderMidi(float* uit, int frames, float* kladblok) noexcept {
         Synthesizer* synth = schoneSynthesizer();
         synth->speler = synth->synth ? new_fluid_player(synth->synth) : nullptr;
         if (!synth->speler ||
-            fluid_player_add_mem(synth->speler, huidig_->data.constData(),
-                                 size_t(huidig_->data.size())) != FLUID_OK ||
+            fluid_player_add_mem(synth->speler, m_huidig->data.constData(),
+                                 size_t(m_huidig->data.size())) != FLUID_OK ||
             fluid_player_play(synth->speler) != FLUID_OK) {
             einde();
             return;
         }
-        midiGestart_ = true;
-        midiTempo_ = 100;
+        m_midiGestart = true;
+        m_midiTempo = 100;
     }
-    Synthesizer* synth = synth_.load(std::memory_order_acquire);
+    Synthesizer* synth = m_synth.load(std::memory_order_acquire);
     // A multiplier on the file's own tempo, whose changes stay. Set here, on the thread that
     // also drives the player's ticks, so that nothing waits for it.
-    if (const int tempo = tempo_.load(std::memory_order_acquire); tempo != midiTempo_) {
+    if (const int tempo = m_tempo.load(std::memory_order_acquire); tempo != m_midiTempo) {
         fluid_player_set_tempo(synth->speler, FLUID_PLAYER_TEMPO_INTERNAL, tempo / 100.0);
-        midiTempo_ = tempo;
+        m_midiTempo = tempo;
     }
     fluid_synth_write_float(synth->synth, frames, kladblok, 0, 2, kladblok, 1, 2);
     synth->telStemmen();
-    gehoord_.fetch_add(uint64_t(frames) * uint64_t(midiTempo_), std::memory_order_release);
+    m_gehoord.fetch_add(uint64_t(frames) * uint64_t(m_midiTempo), std::memory_order_release);
     float piek = 0;
     for (int i = 0; i < 2 * frames; ++i) {
         uit[i] += kladblok[i];
@@ -648,9 +649,9 @@ void Speler::renderMidi(float* uit, int frames, float* kladblok) noexcept {
     }
     if (fluid_player_get_current_tick(synth->speler) < fluid_player_get_total_ticks(synth->speler))
         return;
-    framesNaLaatsteTik_ += frames;
-    stilleFrames_ = piek < Stil ? stilleFrames_ + frames : 0;
-    if (stilleFrames_ >= StilLang || framesNaLaatsteTik_ >= HoogstensNaLaatsteTik)
+    m_framesNaLaatsteTik += frames;
+    m_stilleFrames = piek < Stil ? m_stilleFrames + frames : 0;
+    if (m_stilleFrames >= StilLang || m_framesNaLaatsteTik >= HoogstensNaLaatsteTik)
         einde();
 }
 
@@ -659,51 +660,51 @@ int Speler::decodeer(float* uit, int frames) noexcept {
     const size_t nodig = size_t(frames) * 2 * sizeof(float);
     size_t gekregen = 0;
     // Bounded: a stretch of junk can give a few empty reads in a row.
-    for (int poging = 0; gekregen < nodig && poging < 64 && !huidig_->uitgelezen; ++poging) {
+    for (int poging = 0; gekregen < nodig && poging < 64 && !m_huidig->uitgelezen; ++poging) {
         size_t gedaan = 0;
-        const int r = mpg123_read(huidig_->mp3, bytes + gekregen, nodig - gekregen, &gedaan);
+        const int r = mpg123_read(m_huidig->mp3, bytes + gekregen, nodig - gekregen, &gedaan);
         gekregen += gedaan;
         // MPG123_DONE comes with the last samples of the file, counted above.
         if (r != MPG123_OK && r != MPG123_NEW_FORMAT)
-            huidig_->uitgelezen = true;
+            m_huidig->uitgelezen = true;
     }
     const int gedecodeerd = int(gekregen / (2 * sizeof(float)));
-    huidig_->gelezen += uint64_t(gedecodeerd);
+    m_huidig->gelezen += uint64_t(gedecodeerd);
     return gedecodeerd;
 }
 
 void Speler::renderMp3(float* uit, int frames, float* kladblok) noexcept {
     Q_ASSERT(draadrol::opAudiokant());
-    Bron& bron = *huidig_;
-    const int tempo = tempo_.load(std::memory_order_acquire);
+    Bron& bron = *m_huidig;
+    const int tempo = m_tempo.load(std::memory_order_acquire);
     if (!bron.gerekt && tempo != 100) {
-        rekker_->begin();
+        m_rekker->begin();
         bron.gerekt = true;
     }
     if (!bron.gerekt) {
         const int n = decodeer(kladblok, frames);
         for (int i = 0; i < 2 * n; ++i)
             uit[i] += kladblok[i];
-        gehoord_.fetch_add(uint64_t(n) * 100, std::memory_order_release);
+        m_gehoord.fetch_add(uint64_t(n) * 100, std::memory_order_release);
         if (bron.uitgelezen)
             einde();
         return;
     }
     // Through the stretcher; after the last frame, silence pushes out what it still holds.
-    rekker_->zetTempo(tempo);
-    for (int ronde = 0; rekker_->klaar() < frames && ronde < 64; ++ronde) {
+    m_rekker->zetTempo(tempo);
+    for (int ronde = 0; m_rekker->klaar() < frames && ronde < 64; ++ronde) {
         int n = bron.uitgelezen ? 0 : decodeer(kladblok, frames);
         if (n == 0 && bron.uitgelezen) {
             n = frames;
             std::fill(kladblok, kladblok + 2 * n, 0.0f);
         }
-        rekker_->voerIn(kladblok, n);
+        m_rekker->voerIn(kladblok, n);
     }
-    const int n = rekker_->haalUit(kladblok, frames);
+    const int n = m_rekker->haalUit(kladblok, frames);
     for (int i = 0; i < 2 * n; ++i)
         uit[i] += kladblok[i];
     const uint64_t gehoord =
-        gehoord_.fetch_add(uint64_t(n) * uint64_t(tempo), std::memory_order_acq_rel) +
+        m_gehoord.fetch_add(uint64_t(n) * uint64_t(tempo), std::memory_order_acq_rel) +
         uint64_t(n) * uint64_t(tempo);
     // Ended once the file's last frame has been heard at the tempo of the moment.
     if (bron.uitgelezen && honderdstenVan(gehoord) >= bron.gelezen * 100)

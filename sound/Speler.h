@@ -53,7 +53,7 @@ public:
     void zetTempo(int procent) override;
     int tempo() const override;
 
-    const QString& naam() const { return naam_; }
+    const QString& naam() const { return m_naam; }
 
     // Off the audio thread, once: the synthesizer to play MIDI on, and the spare that the
     // players share. A play that waits for them starts as soon as they are there. At a MIDI
@@ -71,8 +71,8 @@ public:
     // Any thread but the audio thread: whether a play waits for its presets; whether a file
     // handed over (setFile, bereidVoor) still loads its presets; and, for tests and
     // measurements that render by hand, waiting until neither.
-    bool laadtKlanken() const noexcept { return laadt_.load(); }
-    bool bereidtVoor() const noexcept { return bereidt_.load(); }
+    bool laadtKlanken() const noexcept { return m_laadt.load(); }
+    bool bereidtVoor() const noexcept { return m_bereidt.load(); }
     void wachtOpKlanken();
     // Any thread but the audio thread, without waiting: lets go of the presets of the plays
     // whose synthesizers have rung out.
@@ -82,7 +82,7 @@ public:
     struct Voorbereid;
 
 private:
-    void startLader(); // with laadSlot_ held
+    void startLader(); // with m_laadSlot held
     void post(Bron* opdracht);
     void laadVerder(); // the loader thread
     void beeindig() noexcept;
@@ -93,56 +93,56 @@ private:
     void einde() noexcept;
     Synthesizer* schoneSynthesizer() noexcept;
 
-    const QString naam_;
-    Wekker* const wekker_;
-    Klankbank* const klankbank_;
-    QString bestand_;
-    bool nieuwBestand_ = true;
-    uint32_t generatie_ = 0; // UI side count of plays and stops, changed under laadSlot_
+    const QString m_naam;
+    Wekker* const m_wekker;
+    Klankbank* const m_klankbank;
+    QString m_bestand;
+    bool m_nieuwBestand = true;
+    uint32_t m_generatie = 0; // UI side count of plays and stops, changed under m_laadSlot
 
     // The loader thread and the plays that wait for it. The slot is held only to hand a play
     // over, never during a load.
-    std::mutex laadSlot_;
-    std::condition_variable laadSein_;
-    Bron* teLaden_ = nullptr; // the next play to load; a newer play or a stop replaces it
-    bool laadBezig_ = false;
-    bool bereidBezig_ = false; // loading the presets of a file handed over
-    bool ophouden_ = false;
-    std::atomic<bool> laadt_{false};   // teLaden_ or laadBezig_, for klinkt
-    std::atomic<bool> bereidt_{false}; // a file handed over still loads
-    std::unique_ptr<Voorbereid> voorbereid_;
-    QString voorbereidBestand_; // the last file setFile handed to the loader thread
-    std::thread lader_;
+    std::mutex m_laadSlot;
+    std::condition_variable m_laadSein;
+    Bron* m_teLaden = nullptr; // the next play to load; a newer play or a stop replaces it
+    bool m_laadBezig = false;
+    bool m_bereidBezig = false; // loading the presets of a file handed over
+    bool m_ophouden = false;
+    std::atomic<bool> m_laadt{false};   // m_teLaden or m_laadBezig, for klinkt
+    std::atomic<bool> m_bereidt{false}; // a file handed over still loads
+    std::unique_ptr<Voorbereid> m_voorbereid;
+    QString m_voorbereidBestand; // the last file setFile handed to the loader thread
+    std::thread m_lader;
 
     // Finished plays whose synthesizers still ring out: they hold their presets until then.
-    std::mutex naklankSlot_;
-    std::vector<Bron*> naklinkend_;
+    std::mutex m_naklankSlot;
+    std::vector<Bron*> m_naklinkend;
 
     // A generation and a state (pakToestand in Speler.cpp): the audio side reports an end only
     // for the play it was given.
-    std::atomic<uint32_t> toestand_{0};
+    std::atomic<uint32_t> m_toestand{0};
     // A generation and how far that play has come in the file, in hundredths of a frame
     // (frames heard times the tempo in percent), written by the audio side (pakGehoord).
-    std::atomic<uint64_t> gehoord_{0};
-    std::atomic<int> tempo_{100};              // UI -> audio: percent
-    std::atomic<Bron*> postbus_{nullptr};      // UI -> audio: the next play, or the stop sign
-    std::atomic<Bron*> terug_{nullptr};        // audio -> UI: finished plays, freed by the UI
-    std::atomic<Synthesizer*> synth_{nullptr}; // published once the synthesizers exist
-    std::atomic<Synthesizer*>* reserve_ = nullptr;
+    std::atomic<uint64_t> m_gehoord{0};
+    std::atomic<int> m_tempo{100};              // UI -> audio: percent
+    std::atomic<Bron*> m_postbus{nullptr};      // UI -> audio: the next play, or the stop sign
+    std::atomic<Bron*> m_terug{nullptr};        // audio -> UI: finished plays, freed by the UI
+    std::atomic<Synthesizer*> m_synth{nullptr}; // published once the synthesizers exist
+    std::atomic<Synthesizer*>* m_reserve = nullptr;
 
     // Made on the UI side at the first tempo below 100 %, with all the memory it needs, before
     // that tempo is published; the audio side uses it only after it has seen such a tempo, so
     // neither a play nor the audio thread pays for it, and a player that is never slowed (the
     // background music) never holds its 0.8 MiB. Each MP3 play at a practice tempo begins it
     // anew.
-    std::unique_ptr<Tijdrekker> rekker_;
+    std::unique_ptr<Tijdrekker> m_rekker;
 
     // Audio side only.
-    Bron* huidig_ = nullptr;
-    bool midiGestart_ = false;
-    int framesNaLaatsteTik_ = 0;
-    int stilleFrames_ = 0;
-    int midiTempo_ = 100; // the tempo the current MIDI play was given
+    Bron* m_huidig = nullptr;
+    bool m_midiGestart = false;
+    int m_framesNaLaatsteTik = 0;
+    int m_stilleFrames = 0;
+    int m_midiTempo = 100; // the tempo the current MIDI play was given
 };
 
 } // namespace tralalino

@@ -55,28 +55,28 @@ Synthesizer::~Synthesizer() {
 }
 
 uint32_t Synthesizer::stop() noexcept {
-    ++stops_;
-    legeBlokken_ = 0;
+    ++m_stops;
+    m_legeBlokken = 0;
     if (!synth)
-        return stops_;
+        return m_stops;
     fluid_synth_all_sounds_off(synth, -1);
-    klinktNa_ = true;
-    naklank_ = 0;
-    stilleFrames_ = 0;
-    return stops_;
+    m_klinktNa = true;
+    m_naklank = 0;
+    m_stilleFrames = 0;
+    return m_stops;
 }
 
 void Synthesizer::telStemmen() noexcept {
     if (fluid_synth_get_active_voice_count(synth) > 0) {
-        legeBlokken_ = 0;
+        m_legeBlokken = 0;
         return;
     }
-    if (++legeBlokken_ >= 2 && stilNa_.load(std::memory_order_relaxed) != stops_)
-        stilNa_.store(stops_, std::memory_order_release);
+    if (++m_legeBlokken >= 2 && m_stilNa.load(std::memory_order_relaxed) != m_stops)
+        m_stilNa.store(m_stops, std::memory_order_release);
 }
 
 void Synthesizer::klinkNa(float* kladblok, int frames) noexcept {
-    if (!klinktNa_)
+    if (!m_klinktNa)
         return;
     Q_ASSERT(draadrol::opAudiokant());
     fluid_synth_write_float(synth, frames, kladblok, 0, 2, kladblok, 1, 2);
@@ -84,10 +84,10 @@ void Synthesizer::klinkNa(float* kladblok, int frames) noexcept {
     float piek = 0;
     for (int i = 0; i < 2 * frames; ++i)
         piek = std::max(piek, std::fabs(kladblok[i]));
-    naklank_ += frames;
-    stilleFrames_ = piek < Stil ? stilleFrames_ + frames : 0;
-    if ((stilleFrames_ >= StilLang && fluid_synth_get_active_voice_count(synth) == 0) ||
-        naklank_ >= HoogstensNaklank)
+    m_naklank += frames;
+    m_stilleFrames = piek < Stil ? m_stilleFrames + frames : 0;
+    if ((m_stilleFrames >= StilLang && fluid_synth_get_active_voice_count(synth) == 0) ||
+        m_naklank >= HoogstensNaklank)
         maakSchoon();
 }
 
@@ -95,7 +95,7 @@ void Synthesizer::maakSchoon() noexcept {
     if (synth)
         // Programs and controllers back for the next file.
         fluid_synth_system_reset(synth);
-    klinktNa_ = false;
+    m_klinktNa = false;
 }
 
 } // namespace tralalino

@@ -35,27 +35,27 @@ struct Synthesizer {
     void klinkNa(float* kladblok, int frames) noexcept;
     // Clean at once, whatever is left of the tail (when no clean synthesizer is at hand).
     void maakSchoon() noexcept;
-    bool klinktNa() const { return klinktNa_; }
+    bool klinktNa() const { return m_klinktNa; }
     // How long it has been ringing out, in frames.
-    long naklank() const { return naklank_; }
+    long naklank() const { return m_naklank; }
     // After each block rendered: notes whether any voice is left.
     void telStemmen() noexcept;
 
     // Any thread: no voice sounded before stop number stop is left, so none reads the samples
     // of what played then (its voices are gone, not only silent).
     bool uitgeklonken(uint32_t stop) const noexcept {
-        return int32_t(stilNa_.load(std::memory_order_acquire) - stop) >= 0;
+        return int32_t(m_stilNa.load(std::memory_order_acquire) - stop) >= 0;
     }
 
 private:
-    uint32_t stops_ = 0;
-    int legeBlokken_ = 0;
+    uint32_t m_stops = 0;
+    int m_legeBlokken = 0;
     // The last stop after which the synthesizer has rendered two blocks in a row without a
     // voice: FluidSynth lets go of a voice's sample in the block after the voice ends.
-    std::atomic<uint32_t> stilNa_{0};
-    bool klinktNa_ = false;
-    long naklank_ = 0;
-    int stilleFrames_ = 0;
+    std::atomic<uint32_t> m_stilNa{0};
+    bool m_klinktNa = false;
+    long m_naklank = 0;
+    int m_stilleFrames = 0;
 };
 
 } // namespace tralalino

@@ -34,8 +34,8 @@ public:
     int haalUit(float* stereo, int frames) noexcept;
 
 private:
-    std::unique_ptr<soundtouch::SoundTouch> st_;
-    int procent_ = 100;
+    std::unique_ptr<soundtouch::SoundTouch> m_st;
+    int m_procent = 100;
 };
 
 } // namespace tralalino

@@ -12,24 +12,24 @@ class Wekker {
 public:
     void wek() noexcept {
         // At most one release outstanding: the semaphore never counts past one.
-        if (!gewekt_.exchange(true, std::memory_order_acq_rel))
-            signaal_.release();
+        if (!m_gewekt.exchange(true, std::memory_order_acq_rel))
+            m_signaal.release();
     }
 
     void wacht() {
-        signaal_.acquire();
-        gewekt_.exchange(false, std::memory_order_acq_rel);
+        m_signaal.acquire();
+        m_gewekt.exchange(false, std::memory_order_acq_rel);
     }
 
     // As wacht, but returns after `hoogstens` all the same.
     template <class Duur> void wacht(Duur hoogstens) {
-        if (signaal_.try_acquire_for(hoogstens))
-            gewekt_.exchange(false, std::memory_order_acq_rel);
+        if (m_signaal.try_acquire_for(hoogstens))
+            m_gewekt.exchange(false, std::memory_order_acq_rel);
     }
 
 private:
-    std::atomic<bool> gewekt_{false};
-    std::binary_semaphore signaal_{0};
+    std::atomic<bool> m_gewekt{false};
+    std::binary_semaphore m_signaal{0};
 };
 
 } // namespace tralalino

@@ -32,20 +32,20 @@ bool wachtTotGestopt(const MediaSpeler& speler, int ms) {
 class Omgeving {
 public:
     Omgeving(const char* naam, const QByteArray& waarde)
-        : naam_(naam), had_(qEnvironmentVariableIsSet(naam)), oud_(qgetenv(naam)) {
+        : m_naam(naam), m_had(qEnvironmentVariableIsSet(naam)), m_oud(qgetenv(naam)) {
         qputenv(naam, waarde);
     }
     ~Omgeving() {
-        if (had_)
-            qputenv(naam_, oud_);
+        if (m_had)
+            qputenv(m_naam, m_oud);
         else
-            qunsetenv(naam_);
+            qunsetenv(m_naam);
     }
 
 private:
-    const char* naam_;
-    bool had_;
-    QByteArray oud_;
+    const char* m_naam;
+    bool m_had;
+    QByteArray m_oud;
 };
 // What SDL's disk driver wrote (interleaved stereo float), and where the first sound in it is.
 struct Opname {
@@ -69,18 +69,18 @@ Opname leesOpname(const QString& pad) {
 class TestGeluid : public QObject {
     Q_OBJECT
 
-    QTemporaryDir map_;
-    QString pad(const QString& naam) const { return map_.filePath(naam); }
+    QTemporaryDir m_map;
+    QString pad(const QString& naam) const { return m_map.filePath(naam); }
 
 private slots:
     void initTestCase() {
         QVERIFY2(QFileInfo::exists(KleineSoundfont), "timgm6mb-soundfont is not installed");
-        QVERIFY(map_.isValid());
+        QVERIFY(m_map.isValid());
         QVERIFY(
             schrijf(pad("kort.mid"), maakMidi({{0, Kwart / 2, 60}, {Kwart / 2, Kwart / 2, 64}})));
         QVERIFY(schrijf(pad("lang.mid"), maakMidi({{0, 40 * Kwart, 60}, {0, 40 * Kwart, 64}})));
         QVERIFY(schrijf(pad("leeg.mid"), maakMidi({})));
-        QVERIFY(!maakMp3(QDir(map_.path()), QStringLiteral("toon"), 44100, 5 * 44100).isEmpty());
+        QVERIFY(!maakMp3(QDir(m_map.path()), QStringLiteral("toon"), 44100, 5 * 44100).isEmpty());
     }
 
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }

@@ -15,12 +15,12 @@ using namespace tralalino;
 class TestMuziek : public QObject {
     Q_OBJECT
 
-    QStringList spoor_;
+    QStringList m_spoor;
 
 private slots:
     void init() {
-        spoor_.clear();
-        Spoor::luister([this](const QString& stap) { spoor_ << stap; });
+        m_spoor.clear();
+        Spoor::luister([this](const QString& stap) { m_spoor << stap; });
     }
     void cleanup() { Spoor::luister({}); }
 
@@ -41,7 +41,7 @@ private slots:
         OpnameSpeler speler(QStringLiteral("MediaPlayer1"));
         speler.zetStatus(status);
         Muziek::MuziekAanUit(speler);
-        QCOMPARE(spoor_, stappen);
+        QCOMPARE(m_spoor, stappen);
         QCOMPARE(speler.playState(), daarna);
     }
 
@@ -53,7 +53,7 @@ private slots:
         Muziek::StartMuziek(speler);
         QDir::setCurrent(vorige);
         const QString verwacht = QDir(werkmap.path()).absolutePath() + "/Geluid/universe.mid";
-        QCOMPARE(spoor_, (QStringList{"setFile MediaPlayer1 " + verwacht, "play MediaPlayer1"}));
+        QCOMPARE(m_spoor, (QStringList{"setFile MediaPlayer1 " + verwacht, "play MediaPlayer1"}));
         QCOMPARE(speler.playState(), 2);
     }
 

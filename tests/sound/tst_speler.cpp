@@ -23,13 +23,13 @@ const QString KleineSoundfont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.s
 class TestSpeler : public QObject {
     Q_OBJECT
 
-    QTemporaryDir map_;
-    QString pad(const QString& naam) const { return map_.filePath(naam); }
+    QTemporaryDir m_map;
+    QString pad(const QString& naam) const { return m_map.filePath(naam); }
 
 private slots:
     void initTestCase() {
         QVERIFY2(QFileInfo::exists(KleineSoundfont), "timgm6mb-soundfont is not installed");
-        QVERIFY(map_.isValid());
+        QVERIFY(m_map.isValid());
         // Four quarter notes: the last note-off at 2.0 s.
         const QByteArray lied = maakMidi(
             {{0, Kwart, 60}, {Kwart, Kwart, 62}, {2 * Kwart, Kwart, 64}, {3 * Kwart, Kwart, 65}});
@@ -50,10 +50,10 @@ private slots:
             c = char(willekeur.bounded(256));
         QVERIFY(schrijf(pad("ruis.mid"), ruis));
         QVERIFY(schrijf(pad("ruis.mp3"), ruis));
-        QVERIFY(QDir(map_.path()).mkdir(QStringLiteral("map.mid")));
-        QVERIFY(!maakMp3(QDir(map_.path()), QStringLiteral("toon44"), 44100, 44100).isEmpty());
-        QVERIFY(!maakMp3(QDir(map_.path()), QStringLiteral("toon22"), 22050, 11025).isEmpty());
-        QVERIFY(!maakMp3(QDir(map_.path()), QStringLiteral("toon48"), 48000, 48000).isEmpty());
+        QVERIFY(QDir(m_map.path()).mkdir(QStringLiteral("map.mid")));
+        QVERIFY(!maakMp3(QDir(m_map.path()), QStringLiteral("toon44"), 44100, 44100).isEmpty());
+        QVERIFY(!maakMp3(QDir(m_map.path()), QStringLiteral("toon22"), 22050, 11025).isEmpty());
+        QVERIFY(!maakMp3(QDir(m_map.path()), QStringLiteral("toon48"), 48000, 48000).isEmpty());
         QFile mp3(pad("toon44.mp3"));
         QVERIFY(mp3.open(QIODevice::ReadOnly));
         QVERIFY(schrijf(pad("afgebroken.mp3"), mp3.readAll().chopped(int(mp3.size() / 2))));
@@ -426,10 +426,10 @@ private slots:
     // it will not load, one line says so and the installed one takes over.
     void eenKapotteEigenSoundfontWijktVoorDeGeinstalleerde() {
         const QString werkmap = QDir::currentPath();
-        QVERIFY(QDir(map_.path()).mkpath(QStringLiteral("Geluid")));
-        QVERIFY(schrijf(map_.filePath(QStringLiteral("Geluid/tralalino.sf3")),
+        QVERIFY(QDir(m_map.path()).mkpath(QStringLiteral("Geluid")));
+        QVERIFY(schrijf(m_map.filePath(QStringLiteral("Geluid/tralalino.sf3")),
                         QByteArray("RIFF\x04\0\0\0sfbk", 12)));
-        QVERIFY(QDir::setCurrent(map_.path()));
+        QVERIFY(QDir::setCurrent(m_map.path()));
         Menger menger;
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral(

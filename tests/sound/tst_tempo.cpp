@@ -94,13 +94,13 @@ void operator delete(void* p, std::size_t) noexcept {
 class TestTempo : public QObject {
     Q_OBJECT
 
-    QTemporaryDir map_;
-    QString pad(const QString& naam) const { return map_.filePath(naam); }
+    QTemporaryDir m_map;
+    QString pad(const QString& naam) const { return m_map.filePath(naam); }
 
 private slots:
     void initTestCase() {
         QVERIFY2(QFileInfo::exists(KleineSoundfont), "timgm6mb-soundfont is not installed");
-        QVERIFY(map_.isValid());
+        QVERIFY(m_map.isValid());
         // A scale up and down on the organ, a quarter note each (0.5 s), and its notes table.
         QList<Noot> noten;
         QByteArray tabel("begin einde toon\n");
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(schrijf(pad("toonladder.mid"), maakMidi(noten, 19)));
         QVERIFY(schrijf(pad("toonladder.txt"), tabel));
         QVERIFY(schrijf(pad("orgel.mid"), maakMidi({{0, 16 * Kwart, 67}}, 19))); // 8 s
-        QVERIFY(!maakMp3(QDir(map_.path()), QStringLiteral("toon"), 44100, 6 * 44100).isEmpty());
+        QVERIFY(!maakMp3(QDir(m_map.path()), QStringLiteral("toon"), 44100, 6 * 44100).isEmpty());
     }
 
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }

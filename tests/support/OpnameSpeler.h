@@ -16,41 +16,41 @@ namespace tralalino {
 // how far the play has come.
 class OpnameSpeler : public MediaSpeler {
 public:
-    explicit OpnameSpeler(QString naam) : naam_(std::move(naam)) {}
+    explicit OpnameSpeler(QString naam) : m_naam(std::move(naam)) {}
 
     void setFile(const QString& pad) override {
-        bestand_ = pad;
-        Spoor::schrijf(QStringLiteral("setFile ") + naam_ + u' ' + pad);
+        m_bestand = pad;
+        Spoor::schrijf(QStringLiteral("setFile ") + m_naam + u' ' + pad);
     }
     void play() override {
-        status_ = Speelt;
-        Spoor::schrijf(QStringLiteral("play ") + naam_);
+        m_status = Speelt;
+        Spoor::schrijf(QStringLiteral("play ") + m_naam);
     }
     void stop() override {
-        status_ = Gestopt;
-        Spoor::schrijf(QStringLiteral("stop ") + naam_);
+        m_status = Gestopt;
+        Spoor::schrijf(QStringLiteral("stop ") + m_naam);
     }
-    int playState() const override { return status_; }
+    int playState() const override { return m_status; }
     // Kept, not traced: the tempo steers no move between screens.
-    void zetTempo(int procent) override { tempo_ = procent; }
-    int tempo() const override { return tempo_; }
-    double positie() const override { return positie_; }
+    void zetTempo(int procent) override { m_tempo = procent; }
+    int tempo() const override { return m_tempo; }
+    double positie() const override { return m_positie; }
     // Kept, not traced: preparing loads instruments and steers nothing.
-    void bereidVoor(const QStringList& paden) override { voorbereid_ = paden; }
+    void bereidVoor(const QStringList& paden) override { m_voorbereid = paden; }
 
-    const QString& naam() const { return naam_; }
-    const QString& bestand() const { return bestand_; }
-    const QStringList& voorbereid() const { return voorbereid_; }
-    void zetStatus(int status) { status_ = status; }
-    void zetPositie(double seconden) { positie_ = seconden; }
+    const QString& naam() const { return m_naam; }
+    const QString& bestand() const { return m_bestand; }
+    const QStringList& voorbereid() const { return m_voorbereid; }
+    void zetStatus(int status) { m_status = status; }
+    void zetPositie(double seconden) { m_positie = seconden; }
 
 private:
-    QString naam_;
-    QString bestand_;
-    QStringList voorbereid_;
-    int status_ = Gestopt;
-    int tempo_ = 100;
-    double positie_ = -1;
+    QString m_naam;
+    QString m_bestand;
+    QStringList m_voorbereid;
+    int m_status = Gestopt;
+    int m_tempo = 100;
+    double m_positie = -1;
 };
 
 } // namespace tralalino

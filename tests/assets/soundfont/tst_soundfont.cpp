@@ -55,16 +55,16 @@ QString naam(const std::pair<int, int>& klank) {
 class TestSoundfont : public QObject {
     Q_OBJECT
 
-    std::set<std::pair<int, int>> presets_;
-    std::unique_ptr<Menger> menger_;
-    QTemporaryDir map_;
+    std::set<std::pair<int, int>> m_presets;
+    std::unique_ptr<Menger> m_menger;
+    QTemporaryDir m_map;
 
 private slots:
     void initTestCase() {
-        presets_ = presets(eigenSoundfont());
-        QVERIFY2(!presets_.empty(), qPrintable(eigenSoundfont() + QStringLiteral(" not loaded")));
-        menger_ = std::make_unique<Menger>();
-        QCOMPARE(menger_->laadSoundfont(eigenSoundfont()), eigenSoundfont());
+        m_presets = presets(eigenSoundfont());
+        QVERIFY2(!m_presets.empty(), qPrintable(eigenSoundfont() + QStringLiteral(" not loaded")));
+        m_menger = std::make_unique<Menger>();
+        QCOMPARE(m_menger->laadSoundfont(eigenSoundfont()), eigenSoundfont());
     }
 
     void elkeKlankVanElkBestandIsEenPreset() {
@@ -82,7 +82,7 @@ private slots:
             QVERIFY2(midi.bruikbaar && midi.fout.isEmpty(),
                      qPrintable(pad + QStringLiteral(": ") + midi.fout));
             for (const auto& klank : klanken(midi.data))
-                if (!presets_.contains(klank))
+                if (!m_presets.contains(klank))
                     ontbreekt << QFileInfo(pad).fileName() + QStringLiteral(" ") + naam(klank);
             ++bestanden;
         }
@@ -93,7 +93,7 @@ private slots:
     void elkePresetKlinkt_data() {
         QTest::addColumn<int>("bank");
         QTest::addColumn<int>("programma");
-        for (const auto& [bank, programma] : presets_)
+        for (const auto& [bank, programma] : m_presets)
             QTest::newRow(qPrintable(naam({bank, programma}))) << bank << programma;
     }
 
@@ -112,12 +112,12 @@ private slots:
         }
         lijst.push_back({tik, 3, QByteArray("\xff\x2f\x00", 3)});
         const QByteArray midi = maakSmf(std::move(lijst));
-        const QString pad = map_.filePath(naam({bank, programma}) + QStringLiteral(".mid"));
+        const QString pad = m_map.filePath(naam({bank, programma}) + QStringLiteral(".mid"));
         QVERIFY(schrijf(pad, midi));
-        MediaSpeler& speler = menger_->MediaPlayer1();
+        MediaSpeler& speler = m_menger->MediaPlayer1();
         speler.setFile(pad);
         speler.play();
-        const auto audio = speelUit(*menger_, speler, 8);
+        const auto audio = speelUit(*m_menger, speler, 8);
         QCOMPARE(speler.playState(), MediaSpeler::Gestopt);
         QVERIFY2(piek(audio.data(), audio.size()) > 0.01,
                  qPrintable(QString::number(piek(audio.data(), audio.size()))));
