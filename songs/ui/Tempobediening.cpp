@@ -51,8 +51,9 @@ void Tempobediening::toon() {
 
 bool Tempobediening::eventFilter(QObject* object, QEvent* event) {
     // A screen that is left (closed, or hidden for another) takes its tempo with it; one that
-    // is shown again shows the player's.
-    if (object == &m_scherm && !event->spontaneous()) {
+    // is shown again shows the player's. A screen destroyed while shown hides in QWidget's
+    // destructor, when it is no Scherm any more and has no players to ask.
+    if (object == &m_scherm && qobject_cast<Scherm*>(object) && !event->spontaneous()) {
         if (event->type() == QEvent::Hide)
             zet(Oefentempo::Stappen.front());
         else if (event->type() == QEvent::Show)
