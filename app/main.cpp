@@ -22,11 +22,9 @@
 #include <QUrl>
 #include <QWidget>
 #include <cstdio>
-#include <fontconfig/fontconfig.h>
 #include <functional>
 #include <malloc.h>
 #include <optional>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -103,11 +101,9 @@ int main(int argc, char* argv[]) {
         return *klaar;
     if (const auto klaar = toonLiedboekAlsGevraagd(argc, argv))
         return *klaar;
-    // fontconfig reads its configuration and font caches on a thread of its own while the
-    // application connects to the display: the intro's texts are the program's first.
-    std::thread lettertypen([] { FcInit(); });
+    Scherm::leesLettertypenVooruit();
     QApplication app(argc, argv);
-    // The intro's picture decodes on the other core while the intro's labels are made.
+    // The intro's picture decodes on the other core while the intro is made and shown.
     FrmIntro::leesVooruit();
     QApplication::setApplicationName(QStringLiteral("tralalino"));
     // The program works in its own folder, where its sounds and data files are, from wherever
@@ -120,7 +116,6 @@ int main(int argc, char* argv[]) {
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtNederlands);
 
-    lettertypen.join();
     installeerToegankelijkheid();
     registreerAlleSchermen();
 

@@ -5,7 +5,8 @@
 //
 // Each round starts the bare Qt window and the program, one after the other (the order
 // alternates between rounds), and measures:
-//   - spawn to the first mapped window of at least 200 x 100 (MapNotify on the root window);
+//   - spawn to the first mapped window of at least 200 x 100 (MapNotify on the root window),
+//     and to its first paint (the first change on the screen over half of it, XDamage);
 //   - on the program: clicks sent with XTest, each timed from the button press to the last
 //     change on the screen (XDamage on the root window) before 400 ms without any change:
 //     start screen to main menu, main menu to a song list, a list to the next (three times),
@@ -74,8 +75,10 @@ struct X {
     int schermB = 0, schermH = 0;
     int damageBasis = 0;
     Damage damage = 0;
-    std::vector<double> schade;                   // arrival of each damage event
-    std::vector<std::pair<double, Window>> kaart; // windows mapped, with the time
+    std::vector<double> schade;                         // arrival of each damage event
+    std::vector<std::pair<double, Window>> kaart;       // windows mapped, with the time
+    std::vector<std::pair<double, XRectangle>> vlakken; // each damaged rectangle, with the time
+    Window gevonden = 0;                                // the last window wachtOpVenster found
 
     void open() {
         d = XOpenDisplay(nullptr);
@@ -105,9 +108,10 @@ struct X {
                 XEvent e;
                 XNextEvent(d, &e);
                 const double t = nu();
-                if (e.type == damageBasis + XDamageNotify)
+                if (e.type == damageBasis + XDamageNotify) {
                     schade.push_back(t);
-                else if (e.type == MapNotify)
+                    vlakken.emplace_back(t, reinterpret_cast<XDamageNotifyEvent&>(e).area);
+                } else if (e.type == MapNotify)
                     kaart.emplace_back(t, e.xmap.window);
             }
             const double rest = eind - nu();
@@ -129,8 +133,31 @@ struct X {
         size_t gezien = 0;
         while (nu() < eind) {
             for (; gezien < kaart.size(); ++gezien)
-                if (kaart[gezien].first >= sinds && grootGenoeg(kaart[gezien].second, minB, minH))
+                if (kaart[gezien].first >= sinds && grootGenoeg(kaart[gezien].second, minB, minH)) {
+                    gevonden = kaart[gezien].second;
                     return kaart[gezien].first;
+                }
+            pomp(5);
+        }
+        return std::nullopt;
+    }
+
+    // The first paint of window w after `sinds`: the first change on the screen that covers at
+    // least half of it (a window manager's frame is drawn in smaller pieces).
+    std::optional<double> wachtOpBeeld(Window w, double sinds, double maxMs) {
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(d, w, &a))
+            return std::nullopt;
+        const double eind = nu() + maxMs;
+        size_t gezien = 0;
+        while (nu() < eind) {
+            for (; gezien < vlakken.size(); ++gezien) {
+                const auto& [t, r] = vlakken[gezien];
+                const int b = std::min(r.x + r.width, a.x + a.width) - std::max(int(r.x), a.x);
+                const int h = std::min(r.y + r.height, a.y + a.height) - std::max(int(r.y), a.y);
+                if (t >= sinds && b > 0 && h > 0 && 2.0 * b * h >= double(a.width) * a.height)
+                    return t;
+            }
             pomp(5);
         }
         return std::nullopt;
@@ -291,6 +318,7 @@ void drukSamenvatting(Reeksen& r) {
                         r[ons].mediaan() / r[kaal].mediaan());
     };
     verhouding(Ons, Kaal, "First window");
+    verhouding("program: first paint", "bare Qt window: first paint", "First paint");
     verhouding("program: CPU time to the first window",
                "bare Qt window: CPU time to the first window", "CPU time to the first window");
 }
@@ -358,8 +386,12 @@ int main(int argc, char* argv[]) {
                 stop(pid);
                 return 1;
             }
-            std::printf("round %2d %-8s first window %7.1f ms", ronde + 1, ons ? "program" : "bare",
-                        *eerste - t0);
+            const auto beeld = x.wachtOpBeeld(x.gevonden, *eerste, 5000);
+            std::printf("round %2d %-8s first window %7.1f ms, first paint %7.1f ms", ronde + 1,
+                        ons ? "program" : "bare", *eerste - t0, beeld ? *beeld - t0 : NAN);
+            if (beeld)
+                r[ons ? "program: first paint" : "bare Qt window: first paint"].voegToe(*beeld -
+                                                                                        t0);
             if (!ons) {
                 r[Kaal].voegToe(*eerste - t0);
                 x.pomp(1000);

@@ -28,8 +28,7 @@ FrmIntro::FrmIntro(Schermen& schermen)
     plaats(frame, {240, 240, 7200, 5730});
 
     // The controls sit in the frame at 240,240: their places are given on the panel.
-    auto* imgPavoli =
-        prent("imgPavoli", {360, 480, 3495, 2175}, true, QStringLiteral("Logo van Pavoli"));
+    imgPavoli = prent("imgPavoli", {360, 480, 3495, 2175}, true, QStringLiteral("Logo van Pavoli"));
     label("lblProduct", QStringLiteral("Tralalino"), {4200, 480, 3120, 900}, arialVet(32.25),
           Kleur::Rood);
     label("Label5", QStringLiteral("2"), {6480, 1920, 720, 780}, arialVet(32.25), 0x00008000,
@@ -49,8 +48,6 @@ FrmIntro::FrmIntro(Schermen& schermen)
           {840, 4560, 5415, 255}, klein, Kleur::Blauw);
     label("lblDank", leesBron(QStringLiteral(":/teksten/dank.txt")).trimmed(),
           {840, 5040, 5535, 735}, klein, Kleur::Rood);
-    // Last: a logo read ahead has had the labels' time to come in.
-    imgPavoli->laad(logo());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -58,6 +55,12 @@ FrmIntro::FrmIntro(Schermen& schermen)
     Timer1->setInterval(3000);
     connect(Timer1, &QTimer::timeout, this, &FrmIntro::Timer1_Timer);
     Timer1->start();
+}
+
+void FrmIntro::maakAf() {
+    Scherm::maakAf();
+    // Last: a logo read ahead has had the rest of the start-up to come in.
+    imgPavoli->laad(logo());
 }
 
 void FrmIntro::Timer1_Timer() {

@@ -6,6 +6,8 @@ class QTimer;
 
 namespace tralalino {
 
+class Prent;
+
 // The start-up panel: after three seconds it opens the start screen and closes itself.
 class FrmIntro : public Scherm {
     Q_OBJECT
@@ -16,7 +18,11 @@ public:
 
     QTimer* Timer1;
 
+protected:
+    void maakAf() override;
+
 private:
+    Prent* imgPavoli;
     void Timer1_Timer();
 };
 

@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 namespace tralalino {
 
@@ -50,6 +52,11 @@ QString regelsBijBlanken(const QString& tekst) {
     return QString(tekst).replace(run, QStringLiteral("\n"));
 }
 
+std::future<void>& lettertypenVooruit() {
+    static std::future<void> vooruit;
+    return vooruit;
+}
+
 QString zonderAmpersand(QString tekst) {
     tekst.replace(QLatin1String("&&"), QLatin1String("\x01"));
     tekst.remove(u'&');
@@ -59,7 +66,8 @@ QString zonderAmpersand(QString tekst) {
 } // namespace
 
 Scherm::Scherm(Schermen& schermen, const QString& soort, Stijl stijl)
-    : m_schermen(schermen), m_soort(soort), m_stijl(stijl), m_focusrand(new Focusrand(this)) {
+    : m_schermen(schermen), m_soort(soort), m_stijl(stijl), m_focusrand(new Focusrand(this)),
+      m_af(stijl != Stijl::Intro) {
     setObjectName(soort);
     if (stijl == Stijl::Standaard)
         m_titel = QStringLiteral("TRALALINO   2");
@@ -289,6 +297,35 @@ void Scherm::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+void Scherm::leesLettertypenVooruit() {
+    if (!lettertypenVooruit().valid())
+        lettertypenVooruit() = std::async(std::launch::async, [] { FcInit(); });
+}
+
+void Scherm::pasIn(QLabel* label, QFont font, QSize vak) {
+    // The fonts here are metric-compatible, but their line spacing is a pixel or two larger
+    // than the design's: a text that would lose its last pixels gets a slightly smaller size
+    // rather than be clipped.
+    if (label->text().isEmpty())
+        return;
+    // Qt would otherwise read fontconfig's configuration a second time beside the thread.
+    if (lettertypenVooruit().valid())
+        lettertypenVooruit().get();
+    for (int stap = 0; stap < 3 && font.pixelSize() > 6; ++stap) {
+        const QRect nodig = QFontMetrics(font).boundingRect(
+            QRect(QPoint(0, 0), vak), int(label->alignment()) | Qt::TextWordWrap, label->text());
+        if (nodig.width() <= vak.width() && nodig.height() <= vak.height())
+            return;
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+}
+
+void Scherm::maakAf() {
+    m_af = true;
+    herschikOpSchaal();
+}
+
 void Scherm::herschik() {
     zetSchaal();
     herschikOpSchaal();
@@ -341,20 +378,8 @@ void Scherm::schik(const Plaats& p) {
     if (p.letter.punten > 0) {
         QFont font = letterOpSchaal(p.letter, m_schaal);
         p.control->setFont(font);
-        // The fonts here are metric-compatible, but their line spacing is a pixel or two
-        // larger than the design's: a text that would lose its last pixels gets a slightly
-        // smaller size rather than be clipped.
-        if (auto* label = qobject_cast<QLabel*>(p.control); label && !label->text().isEmpty()) {
-            for (int stap = 0; stap < 3 && font.pixelSize() > 6; ++stap) {
-                const QRect nodig = QFontMetrics(font).boundingRect(
-                    QRect(QPoint(0, 0), r.size()), int(label->alignment()) | Qt::TextWordWrap,
-                    label->text());
-                if (nodig.width() <= r.width() && nodig.height() <= r.height())
-                    break;
-                font.setPixelSize(font.pixelSize() - 1);
-                label->setFont(font);
-            }
-        }
+        if (auto* label = qobject_cast<QLabel*>(p.control); label && m_af)
+            pasIn(label, font, r.size());
     }
     if (auto* knop = qobject_cast<QPushButton*>(p.control))
         knop->setText(breekOpschrift(knop->property("opschrift").toString(), knop->fontMetrics(),

@@ -108,6 +108,14 @@ protected:
 public:
     // Places and sizes every control for the current size of the screen.
     void herschik();
+    // The intro panel goes on the screen before it is complete, so that its window is there
+    // before any font is loaded or picture decoded; this completes it before its first paint:
+    // each label's text is fitted to its box (from now on at every placing), and a screen adds
+    // what else it left for then.
+    virtual void maakAf();
+    // Has fontconfig read its configuration and font caches on a thread of its own while the
+    // application connects to the display; the first text fitted waits for it.
+    static void leesLettertypenVooruit();
 
 private:
     struct Plaats {
@@ -120,6 +128,7 @@ private:
     // Every control at the scale set.
     void herschikOpSchaal();
     void schik(const Plaats& plaats);
+    void pasIn(QLabel* label, QFont font, QSize vak);
 
     Schermen& m_schermen;
     QString m_soort;
@@ -129,6 +138,7 @@ private:
     double m_schaal = 1.0;
     QPoint m_oorsprong;
     Focusrand* m_focusrand;
+    bool m_af; // see maakAf
 };
 
 } // namespace tralalino

@@ -105,8 +105,8 @@ Scherm* Schermen::OpenScherm(const QString& soort, bool inEenform) {
     if (inEenform)
         m_omgeving.sessie.zetEenform(soort);
     nieuw->Form_Load();
-    // The panel, made at its size, is not resized at its show: the texts of its load step are
-    // fitted here.
+    // The panel, made at its size, is not resized at its show: what its load step placed is
+    // placed here, and fitted once the panel is on the screen.
     if (nieuw->stijl() == Scherm::Stijl::Intro)
         nieuw->herschik();
     toonInVenster(nieuw);
@@ -132,6 +132,9 @@ void Schermen::toonInVenster(Scherm* scherm) {
         scherm->resize(grootte);
         scherm->move(scherpte.center() - QPoint(grootte.width() / 2, grootte.height() / 2));
         scherm->show();
+        // The window is asked for at the show; what needs fonts and the logo comes after it,
+        // before the panel's first paint.
+        scherm->maakAf();
         m_getoond = scherm;
         return;
     }

@@ -21,6 +21,15 @@ namespace {
 QString naamVak(Testprogramma& p) {
     return p.control<QLineEdit>(QStringLiteral("txtNaam"))->text();
 }
+
+// An empty label fits anywhere.
+bool tekstPast(const QLabel* l) {
+    const QRect vak = l->contentsRect();
+    const QRect nodig =
+        l->fontMetrics().boundingRect(vak, int(l->alignment()) | Qt::TextWordWrap, l->text());
+    return l->text().isEmpty() ||
+           (nodig.width() <= vak.width() + 1 && nodig.height() <= vak.height() + 1);
+}
 } // namespace
 
 class TstStartschermen : public QObject {
@@ -119,6 +128,20 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
+    // The panel goes on the screen before any font is loaded or its picture decoded; it is
+    // complete before it can be painted: its texts fitted, its logo in.
+    void introIsAfZodraHetGetoondIs() {
+        Testprogramma p;
+        p.schermen->start();
+        Scherm* intro = p.getoond();
+        QVERIFY(intro && intro->isVisible());
+        QVERIFY(!intro->findChild<Prent*>(QStringLiteral("imgPavoli"))->beeld().isNull());
+        const QList<QLabel*> labels = intro->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 9);
+        for (QLabel* l : labels)
+            QVERIFY2(tekstPast(l), qPrintable(l->objectName()));
+    }
+
     void introOpentStartschermNaDrieSeconden() {
         Testprogramma p;
         p.schermen->start();
@@ -181,16 +204,10 @@ private slots:
             QVERIFY(qAbs(ontwerp.width() - venster.width()) <= 2 ||
                     qAbs(ontwerp.height() - venster.height()) <= 2);
             for (QLabel* l : s->findChildren<QLabel*>()) {
-                if (l->text().isEmpty())
-                    continue;
-                const QRect nodig = l->fontMetrics().boundingRect(
-                    l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap, l->text());
-                QVERIFY2(nodig.width() <= l->contentsRect().width() + 1 &&
-                             nodig.height() <= l->contentsRect().height() + 1,
-                         qPrintable(QStringLiteral("%1.%2 clipped at %3x%4")
-                                        .arg(soort, l->objectName())
-                                        .arg(venster.width())
-                                        .arg(venster.height())));
+                QVERIFY2(tekstPast(l), qPrintable(QStringLiteral("%1.%2 clipped at %3x%4")
+                                                      .arg(soort, l->objectName())
+                                                      .arg(venster.width())
+                                                      .arg(venster.height())));
             }
             for (QPushButton* k : s->findChildren<QPushButton*>()) {
                 const QStringList regels = k->text().remove(u'&').split(u'\n');
