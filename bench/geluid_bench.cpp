@@ -3,7 +3,9 @@
 // what reverb and chorus cost, play to sound once the closed device has to open again, and what
 // a practice tempo costs on a sung version. Prints a Markdown report.
 // Run: bench_geluid [soundfont]; bench_geluid --galm [soundfont] measures reverb and chorus in
-// a process of its own, so that its memory figures start from nothing.
+// a process of its own, so that its memory figures start from nothing; bench_geluid --speel
+// [period] [soundfont] measures only play to sound at random moments, on a device with the
+// given period in frames (64 if none, the program's shortest).
 
 #include "sound/Geluid.h"
 #include "sound/Klankbank.h"
@@ -335,6 +337,94 @@ void terugroep(void* m, Uint8* stroom, int bytes) {
     meting->aantal.fetch_add(1);
 }
 
+// Play to sound with play() at a random moment of the device's period, as a click comes: for a
+// loaded file and after a fresh hand-over.
+void speelNaarGeluid(const QString& soundfont, int periodeFrames) {
+    QTemporaryDir map;
+    const QString kort = map.filePath(QStringLiteral("kort.mid"));
+    schrijfOfStop(kort, maakMidi({{0, 4 * Kwart, 60}}));
+    Menger menger;
+    if (menger.laadSoundfont(soundfont).isEmpty())
+        return;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Meting meting;
+    meting.menger = &menger;
+    SDL_AudioSpec wens{};
+    wens.freq = Rate;
+    wens.format = AUDIO_F32SYS;
+    wens.channels = 2;
+    wens.samples = Uint16(periodeFrames);
+    wens.callback = terugroep;
+    wens.userdata = &meting;
+    SDL_AudioSpec gekregen{};
+    SDL_AudioDeviceID apparaat = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        apparaat = SDL_OpenAudioDevice(nullptr, 0, &wens, &gekregen, 0);
+    if (!apparaat) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_AudioInit("dummy");
+        apparaat = SDL_OpenAudioDevice(nullptr, 0, &wens, &gekregen, 0);
+    }
+    const double periode = double(gekregen.samples) / gekregen.freq;
+    std::printf("## Play to sound\n\nDriver `%s`, %d Hz, period %d frames (%.2f ms). MIDI, "
+                "30 plays a row.\n\n",
+                SDL_GetCurrentAudioDriver(), gekregen.freq, gekregen.samples, 1000 * periode);
+    SDL_PauseAudioDevice(apparaat, 0);
+
+    std::srand(1);
+    const auto speel = [&](Speler& speler) {
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(periode * (std::rand() % 1000) / 1000.0));
+        meting.wacht.store(true);
+        const double begin = nu();
+        speler.play();
+        wachtTot([&] { return !meting.wacht.load(); }, begin);
+        return meting.eersteGeluid.load() - begin;
+    };
+
+    std::printf("| Play at a random moment to the first non-silent sample handed to the device | "
+                "median | 90 %% | max | |\n|---|---|---|---|---|\n");
+    Speler& speler = menger.MediaPlayer2();
+    std::vector<double> geladen;
+    const double gegeven = nu();
+    speler.setFile(kort);
+    wachtTot([&] { return !speler.bereidtVoor(); }, gegeven);
+    for (int i = 0; i < 30; ++i) {
+        speler.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        geladen.push_back(speel(speler));
+    }
+    // A fresh hand-over: setFile of a program nothing holds, then play() once the player
+    // reports its presets in.
+    std::vector<double> vers;
+    int nietGeladen = 0;
+    const std::vector<int> nieuw = nieuweProgrammas(soundfont, 30);
+    for (const int prog : nieuw) {
+        const QString bestand = map.filePath(QStringLiteral("nieuw%1.mid").arg(prog));
+        schrijfOfStop(bestand, maakMidi({{0, Kwart, 60}}, prog));
+        speler.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        menger.ruimOp();
+        nietGeladen += menger.klankbank().isGeladen(0, prog) ? 0 : 1;
+        const double t = nu();
+        speler.setFile(bestand);
+        wachtTot([&] { return !speler.bereidtVoor(); }, t);
+        vers.push_back(speel(speler));
+    }
+    speler.stop();
+    rij("`kort.mid`, loaded", geladen);
+    rij(qPrintable(QStringLiteral("a fresh hand-over (%1 of %2 programs not loaded at setFile)")
+                       .arg(nietGeladen)
+                       .arg(nieuw.size())),
+        vers);
+    const long blokken = meting.aantal.load();
+    std::printf("\nCallbacks: %ld, of %.3f ms wall time on average; the slowest %.3f ms of its "
+                "own CPU time.\n\n",
+                blokken, 1000 * meting.totaal.load() / double(std::max(1L, blokken)),
+                1000 * meting.langsteCpu.load());
+    SDL_CloseAudioDevice(apparaat);
+}
+
 long piekGeheugenKiB() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
@@ -451,6 +541,12 @@ void galm(const QString& soundfont, const QByteArray& stuk, int stukSeconden,
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--speel") {
+        const int periode = argc > 2 ? std::atoi(argv[2]) : 64;
+        speelNaarGeluid(argc > 3 ? QString::fromLocal8Bit(argv[3]) : Menger::zoekSoundfont(),
+                        periode > 0 ? periode : 64);
+        return 0;
+    }
     const bool alleenGalm = argc > 1 && QByteArray(argv[1]) == "--galm";
     if (alleenGalm) {
         --argc;

@@ -34,6 +34,13 @@ void alsaZwijgt() {
 } // namespace
 
 constexpr std::chrono::seconds KijkNaApparaat{1};
+// A play sounds at the device's next period: a short one lets it start within about a
+// millisecond. A machine whose audio thread is held up often gets longer ones, up to the
+// longest, with which the players were made.
+constexpr int KortstePeriode = 64;
+constexpr int LangstePeriode = 256;
+// Late callbacks since the device opened that make it open again with twice the period.
+constexpr int TeVeelLaatKomers = 3;
 
 struct Geluid::Binnen {
     explicit Binnen(std::chrono::milliseconds sluitNa) : menger(sluitNa) {}
@@ -48,6 +55,13 @@ struct Geluid::Binnen {
     SDL_AudioDeviceID apparaat = 0;
     bool stilleDriver = false; // opened through SDL_AudioInit("dummy")
     bool subsysteem = false;   // opened through SDL_InitSubSystem
+    // In frames; written by the device thread only.
+    std::atomic<int> periode{KortstePeriode};
+    // Whether anyone hears the device: the silent driver and SDL's file writer never take a
+    // longer period, as no dropout is heard there (and the file writer starts its file anew
+    // at each open).
+    bool hoorbaar = false;
+    std::atomic<bool> achterVoorTest{false};
     // The device went away; until it is back the silent driver stands in, so that the players
     // go on and report their ends.
     bool verloren = false;
@@ -68,7 +82,7 @@ struct Geluid::Binnen {
         wens.freq = Menger::Samplerate;
         wens.format = AUDIO_F32SYS;
         wens.channels = 2;
-        wens.samples = 256;
+        wens.samples = Uint16(periode);
         wens.callback = terugroep;
         wens.userdata = &menger;
         SDL_AudioSpec gekregen{};
@@ -107,6 +121,7 @@ struct Geluid::Binnen {
             {
                 std::lock_guard lock(slot);
                 driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
+                hoorbaar = driver != QLatin1String("dummy") && driver != QLatin1String("disk");
             }
             staatOpen.store(true, std::memory_order_release);
             if (!stilleDriver)
@@ -182,6 +197,13 @@ struct Geluid::Binnen {
             menger.ruimOp();
             if (weggevallen() || (verloren && stilleDriver && apparaat))
                 herstel();
+            else if (apparaat && (hoorbaar || achterVoorTest.load()) &&
+                     menger.laatKomers() >= TeVeelLaatKomers && periode.load() < LangstePeriode) {
+                // The players keep their place; the device is away for a moment.
+                periode.store(2 * periode.load());
+                sluitApparaat();
+                openApparaat();
+            }
             if (apparaat && menger.langStil())
                 sluitApparaat();
             if (!apparaat && menger.heeftApparaatNodig())
@@ -232,6 +254,16 @@ bool Geluid::wachtTotKlaar(int ms) {
 QString Geluid::apparaat() const {
     std::lock_guard lock(m_binnen->slot);
     return m_binnen->klaar ? m_binnen->driver : QString();
+}
+
+int Geluid::periode() const {
+    return m_binnen->periode.load();
+}
+
+void Geluid::loopAchterVoorTest() {
+    m_binnen->achterVoorTest.store(true);
+    m_binnen->menger.telLaatKomersVoorTest(TeVeelLaatKomers);
+    m_binnen->menger.wekker().wek();
 }
 
 bool Geluid::staatOpen() const {

@@ -36,6 +36,12 @@ public:
     QString apparaat() const;
     // Whether the device is open now.
     bool staatOpen() const;
+    // The device's period in frames: 64 at first, doubled up to 256 each time its callbacks
+    // come late a few times (a busy machine), which would otherwise be heard as dropouts. A
+    // device nobody hears keeps its period.
+    int periode() const;
+    // As a heard machine whose audio thread does not keep up at the current period.
+    void loopAchterVoorTest();
     // Closes SDL's device under the players, as a sound server that stops does; the engine
     // notices, says so once and opens it again.
     void verliesApparaatVoorTest();

@@ -103,6 +103,8 @@ void Menger::ruimOp() {
 
 void Menger::heropen() noexcept {
     m_stilleFrames = 0;
+    m_vorigBlok = {};
+    m_laatKomers.store(0, std::memory_order_release);
     m_langStil.store(false, std::memory_order_release);
     m_afgesloten.store(false, std::memory_order_release);
 }
@@ -119,6 +121,11 @@ void Menger::render(float* uit, int frames) noexcept {
         return;
     }
     static_assert(KladFrames <= Tijdrekker::Stuk, "a block the stretcher has room for");
+    const auto nu = std::chrono::steady_clock::now();
+    const auto periode = std::chrono::nanoseconds(1'000'000'000LL * frames / Samplerate);
+    if (m_vorigBlok != std::chrono::steady_clock::time_point{} && nu - m_vorigBlok > 2 * periode)
+        m_laatKomers.fetch_add(1, std::memory_order_relaxed);
+    m_vorigBlok = nu;
     const int alleFrames = frames;
     while (frames > 0) {
         const int n = std::min(frames, KladFrames);

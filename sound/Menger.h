@@ -73,8 +73,16 @@ public:
     // Any thread: from now on render writes silence and leaves the players alone, so that a
     // play that comes while the device closes waits for it to open again.
     void sluitAf() noexcept { m_afgesloten.store(true, std::memory_order_release); }
-    // While render cannot run: renders again, and counts the silence anew.
+    // While render cannot run: renders again, and counts the silence and the late callbacks
+    // anew.
     void heropen() noexcept;
+    // Callbacks since the device opened that came more than two periods after the one before:
+    // the device's thread was held up, and the device very likely ran dry.
+    int laatKomers() const noexcept { return m_laatKomers.load(std::memory_order_acquire); }
+    // As a machine that does not keep up: n late callbacks.
+    void telLaatKomersVoorTest(int n) noexcept {
+        m_laatKomers.fetch_add(n, std::memory_order_acq_rel);
+    }
     // Audio thread, or while render cannot run: a play is current or on its way, or a
     // synthesizer rings out.
     bool heeftApparaatNodig() const noexcept;
@@ -96,6 +104,8 @@ private:
     std::atomic<bool> m_afgesloten{false};
     std::atomic<bool> m_langStil{false};
     long m_stilleFrames = 0; // audio side
+    std::atomic<int> m_laatKomers{0};
+    std::chrono::steady_clock::time_point m_vorigBlok; // audio side
 };
 
 } // namespace tralalino

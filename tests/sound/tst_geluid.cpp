@@ -4,6 +4,7 @@
 #include "Maak.h"
 #include "sound/Geluid.h"
 #include "sound/Geluidsmodule.h"
+#include "sound/Menger.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -139,6 +140,44 @@ private slots:
         geluid.MediaPlayer2().play();
         QCOMPARE(geluid.MediaPlayer2().playState(), MediaSpeler::Gestopt);
         QVERIFY(!geluid.verbonden());
+    }
+
+    // A callback that comes more than two periods after the one before is late; the count
+    // starts anew when the device opens, and the first block after that has none before it.
+    void laatKomersWordenGeteld() {
+        Menger menger;
+        constexpr int Frames = 4096; // a period of 93 ms: a busy test machine is not late
+        std::vector<float> blok(2 * Frames);
+        menger.render(blok.data(), Frames);
+        menger.render(blok.data(), Frames);
+        QCOMPARE(menger.laatKomers(), 0);
+        QThread::msleep(250);
+        menger.render(blok.data(), Frames);
+        QCOMPARE(menger.laatKomers(), 1);
+        menger.heropen();
+        QCOMPARE(menger.laatKomers(), 0);
+        QThread::msleep(250);
+        menger.render(blok.data(), Frames);
+        QCOMPARE(menger.laatKomers(), 0);
+    }
+
+    // A machine that does not keep up gets twice the period each time, up to 256 frames, and
+    // the music playing goes on from where it was.
+    void eenTragerApparaatKrijgtEenLangerePeriode() {
+        Geluid geluid(KleineSoundfont);
+        QVERIFY(geluid.wachtTotKlaar(20000));
+        QCOMPARE(geluid.periode(), 64); // nobody hears the silent driver run dry
+        MediaSpeler& muziek = geluid.MediaPlayer1();
+        muziek.setFile(pad("lang.mid"));
+        muziek.play();
+        QTRY_VERIFY_WITH_TIMEOUT(muziek.positie() > 0.1, 10000);
+        for (const int verwacht : {128, 256, 256}) {
+            geluid.loopAchterVoorTest();
+            QTRY_COMPARE_WITH_TIMEOUT(geluid.periode(), verwacht, 10000);
+        }
+        const double plek = muziek.positie();
+        QTRY_VERIFY_WITH_TIMEOUT(geluid.staatOpen() && muziek.positie() > plek + 0.1, 10000);
+        QCOMPARE(muziek.playState(), MediaSpeler::Speelt);
     }
 
     void zonderGeluidsapparaatSpeeltHetStil() {
