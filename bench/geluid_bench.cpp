@@ -337,6 +337,28 @@ void terugroep(void* m, Uint8* stroom, int bytes) {
     meting->aantal.fetch_add(1);
 }
 
+// An output device whose callback renders the measurement's mixer, with the given period in
+// frames; the silent driver where there is no sound card.
+SDL_AudioDeviceID openApparaat(Meting& meting, int periodeFrames, SDL_AudioSpec& gekregen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_AudioSpec wens{};
+    wens.freq = Rate;
+    wens.format = AUDIO_F32SYS;
+    wens.channels = 2;
+    wens.samples = Uint16(periodeFrames);
+    wens.callback = terugroep;
+    wens.userdata = &meting;
+    SDL_AudioDeviceID apparaat = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        apparaat = SDL_OpenAudioDevice(nullptr, 0, &wens, &gekregen, 0);
+    if (!apparaat) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_AudioInit("dummy");
+        apparaat = SDL_OpenAudioDevice(nullptr, 0, &wens, &gekregen, 0);
+    }
+    return apparaat;
+}
+
 // Play to sound with play() at a random moment of the device's period, as a click comes: for a
 // loaded file and after a fresh hand-over.
 void speelNaarGeluid(const QString& soundfont, int periodeFrames) {
@@ -346,25 +368,10 @@ void speelNaarGeluid(const QString& soundfont, int periodeFrames) {
     Menger menger;
     if (menger.laadSoundfont(soundfont).isEmpty())
         return;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Meting meting;
     meting.menger = &menger;
-    SDL_AudioSpec wens{};
-    wens.freq = Rate;
-    wens.format = AUDIO_F32SYS;
-    wens.channels = 2;
-    wens.samples = Uint16(periodeFrames);
-    wens.callback = terugroep;
-    wens.userdata = &meting;
     SDL_AudioSpec gekregen{};
-    SDL_AudioDeviceID apparaat = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        apparaat = SDL_OpenAudioDevice(nullptr, 0, &wens, &gekregen, 0);
-    if (!apparaat) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_AudioInit("dummy");
-        apparaat = SDL_OpenAudioDevice(nullptr, 0, &wens, &gekregen, 0);
-    }
+    const SDL_AudioDeviceID apparaat = openApparaat(meting, periodeFrames, gekregen);
     const double periode = double(gekregen.samples) / gekregen.freq;
     std::printf("## Play to sound\n\nDriver `%s`, %d Hz, period %d frames (%.2f ms). MIDI, "
                 "30 plays a row.\n\n",
@@ -714,25 +721,10 @@ int main(int argc, char** argv) {
     }
 
     // On an output device.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Meting meting;
     meting.menger = &menger;
-    SDL_AudioSpec wens{};
-    wens.freq = Rate;
-    wens.format = AUDIO_F32SYS;
-    wens.channels = 2;
-    wens.samples = Blok;
-    wens.callback = terugroep;
-    wens.userdata = &meting;
     SDL_AudioSpec gekregen{};
-    SDL_AudioDeviceID apparaat = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        apparaat = SDL_OpenAudioDevice(nullptr, 0, &wens, &gekregen, 0);
-    if (!apparaat) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_AudioInit("dummy");
-        apparaat = SDL_OpenAudioDevice(nullptr, 0, &wens, &gekregen, 0);
-    }
+    const SDL_AudioDeviceID apparaat = openApparaat(meting, Blok, gekregen);
     const double periode = double(gekregen.samples) / gekregen.freq;
     std::printf("## On the output device\n\nDriver `%s`, %d Hz, period %d frames (%.1f ms).\n\n",
                 SDL_GetCurrentAudioDriver(), gekregen.freq, gekregen.samples, 1000 * periode);
