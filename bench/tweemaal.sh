@@ -3,16 +3,15 @@
 # its own (at different depths), and compares the two packages byte for byte. With a
 # difference it names the members that differ.
 #   bench/tweemaal.sh [commit] [work folder]
-# The C++ compiler goes through ccache when it is installed (the same commit hits the cache
-# the second time); the content (sung versions, soundfont, pictures) is made twice.
+# Both builds use the plain compiler, as a package builder does: through a cache the second
+# build would get the first one's objects, and a ccache with base_dir set hands the compiler
+# relative source names, which changes the debug information and with it the build IDs.
 set -euo pipefail
 bron=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$bron" rev-parse "${1:-HEAD}")
 werk=${2:-$(mktemp -d)}
 mkdir -p "$werk"
 werk=$(cd "$werk" && pwd)
-starter=()
-command -v ccache >/dev/null && starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 debs=()
 for map in "$werk/een" "$werk/twee/dieper"; do
     rm -rf "$map"
@@ -20,7 +19,7 @@ for map in "$werk/een" "$werk/twee/dieper"; do
     git clone -q "$bron" "$map/tralalino"
     git -C "$map/tralalino" checkout -q "$commit"
     cmake -S "$map/tralalino" -B "$map/tralalino/build" -G Ninja \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo "${starter[@]}" >/dev/null
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$map/tralalino/build" --target package >"$map/bouw.log" 2>&1 || {
         tail -n 30 "$map/bouw.log" >&2
         exit 1
